@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Numbers live as text in captions and text boxes. Output uses the Czech
+// decimal comma; input takes a comma or a point.
+namespace numbertext {
+
+// Shortest general form, at most 15 significant digits ("3,85", "87,5", "-2").
+// Whole numbers up to 2^53 are written exactly, so money never loses a koruna.
+QString format(double value);
+
+// A plain decimal number: optional sign, digits, at most one separator.
+// Anything else (empty, letters, exponents, "inf", "nan", absurd lengths)
+// gives nothing.
+std::optional<double> parse(const QString& text);
+
+// Reads text that the game wrote itself; a non-number reads as 0.
+double value(const QString& text);
+
+// Fixed two decimals, as the ticket's total odds are shown ("3,00").
+QString formatTwoDecimals(double value);
+
+} // namespace numbertext
+
+// Rounds to the nearest whole number, a value exactly halfway going to the
+// even neighbour (138.5 -> 138, 139.5 -> 140).
+double roundHalfEven(double value);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list with the list operations the handlers use.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    enum Kind { WithEditField, ListOnly };
+
+    ComboBox(QWidget* parent, const char* name, const QRect& place, Kind kind);
+
+    void addItem(const QString& text) { QComboBox::addItem(text); }
+    void removeItem(int position) { QComboBox::removeItem(position); }
+    QString list(int position) const { return itemText(position); }
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int position) { setCurrentIndex(position); }
+    int listCount() const { return count(); }
+    QString text() const { return currentText(); }
+    void setText(const QString& text);
+};

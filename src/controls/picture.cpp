@@ -1,0 +1,73 @@
+#include "picture.h"
+
+#include <QPainter>
+
+Image::Image(QWidget* parent, const char* name, const QRect& place, const QString& resource)
+    : QWidget(parent), resource_(resource)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(place);
+    setMouseTracking(true);
+}
+
+QPixmap Image::picture() const
+{
+    if (picture_.isNull() && !resource_.isEmpty()) {
+        picture_.load(resource_);
+    }
+    return picture_;
+}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    resource_.clear();
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, picture()); }
+
+void Image::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+
+void Image::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+
+PictureBox::PictureBox(QWidget* parent, const char* name, const QRect& place, bool whiteBackground)
+    : QWidget(parent), white_(whiteBackground)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(place);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromLatin1(name));
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    constexpr int border = 2;
+    QPainter painter(this);
+    painter.fillRect(rect(), white_ ? QColor(Qt::white) : palette().color(QPalette::Button));
+    painter.drawPixmap(border, border, picture_);
+    // A sunken edge, dark above and left, light below and right.
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(r.adjusted(border, border, -border, -border));
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture drawn from the top-left corner at its own size. Holders of the
+// game's pictures are hidden and load their file only when first asked.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    Image(QWidget* parent, const char* name, const QRect& place, const QString& resource = {});
+
+    QPixmap picture() const;
+    void setPicture(const QPixmap& picture);
+
+signals:
+    void doubleClicked();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString resource_;
+    mutable QPixmap picture_;
+};
+
+// A windowed picture box: white or default background and a sunken border.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const char* name, const QRect& place, bool whiteBackground);
+
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool white_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/vbcolor.h"
+
+#include <QWidget>
+#include <optional>
+
+// A rectangle beneath the other controls: an optional solid fill and a border
+// of the given width drawn inside the rectangle.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const char* name, const QRect& place, std::optional<VbColor> fill,
+          int borderWidth, VbColor borderColor, int cornerRadius = 0);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<VbColor> fill_;
+    int borderWidth_;
+    VbColor borderColor_;
+    int cornerRadius_;
+};
+
+// A one-pixel line from one point to another (horizontal or vertical).
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const char* name, QPoint from, QPoint to, VbColor color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    VbColor color_;
+};
+
+// A container with a plain background colour.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const char* name, const QRect& place, VbColor background);
+};

@@ -1,0 +1,38 @@
+#include "common/numbertext.h"
+#include "controls/button.h"
+#include "controls/label.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
+#include "handlers.h"
+#include "matchpanel.h"
+#include "rules/outcome.h"
+#include "rules/settlement.h"
+#include "screens/zapasscreen.h"
+#include "shell/game.h"
+
+namespace {
+
+void settle(ZapasScreen& z)
+{
+    const auto chosen = outcome::fromCode(numbertext::value(z.tip_2->caption()));
+    const bool won = chosen && outcome::wins(*chosen, homeGoals(z), awayGoals(z));
+    const double odds = chosen ? numbertext::value(z.oddsLabels()[outcome::position(*chosen)]->caption()) : 0;
+    const double balance = settledBalance(numbertext::value(z.money->caption()),
+                                          numbertext::value(z.sazka->text()), odds, won);
+    z.money->setCaption(numbertext::format(balance));
+}
+
+} // namespace
+
+void zapas_Timer1_Timer(Game& game)
+{
+    ZapasScreen& z = game.zapas;
+    if (!playMatchMinute(z, game.random)) {
+        return;
+    }
+    z.Timer1->setEnabled(false);
+    z.cmdZpet->setEnabled(true);
+    z.cmdDalsi->setEnabled(true);
+    settle(z);
+}
+

@@ -1,0 +1,25 @@
+#pragma once
+
+class Random;
+
+// A side scores when the match clock reaches its next-goal minute; a minute
+// outside 1 to 90, or already past, means no further goal. A higher quality
+// number means later goals.
+namespace goalminutes {
+
+struct Pair {
+    int home;
+    int away;
+};
+
+// Two minutes less than 2 apart are too close: the fresh one is drawn again
+// once, from a narrower range, and the second value stands.
+bool tooClose(int a, int b);
+
+// The first next-goal minutes of a match.
+Pair drawFirst(double homeQuality, double awayQuality, Random& random);
+
+// The scoring side's next-goal minute after its goal.
+int drawNext(double quality, int otherSideMinute, Random& random);
+
+} // namespace goalminutes

@@ -1,0 +1,25 @@
+#include "controls/button.h"
+#include "controls/label.h"
+#include "controls/timer.h"
+#include "handlers.h"
+#include "screens/stage.h"
+#include "screens/zapasscreen.h"
+#include "shell/game.h"
+
+void connectFriendly(Game& game)
+{
+    ZapasScreen& z = game.zapas;
+    Stage& stage = game.stage;
+    for (Label* outcomeLabel : z.outcomeLabels()) {
+        stage.on(outcomeLabel, &Label::clicked, [&game, outcomeLabel] { zapas_tip_Click(game, outcomeLabel); });
+        stage.on(outcomeLabel, &Label::mouseMoved, [&game, outcomeLabel] { zapas_tip_MouseMove(game, outcomeLabel); });
+    }
+    for (Label* odds : z.oddsLabels()) {
+        stage.on(odds, &Label::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
+    }
+    stage.on(&z, &Screen::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
+    stage.on(z.Command1, &Button::clicked, [&game] { zapas_Command1_Click(game); });
+    stage.on(z.cmdZpet, &Button::clicked, [&game] { zapas_cmdZpet_Click(game); });
+    stage.on(z.cmdDalsi, &Button::clicked, [&game] { zapas_cmdDalsi_Click(game); });
+    stage.on(z.Timer1, &Timer::timeout, [&game] { zapas_Timer1_Timer(game); });
+}

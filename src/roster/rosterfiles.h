@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The three roster files: line N describes team N.
+namespace roster {
+
+constexpr int teamCount = 16;
+
+struct Files {
+    QString names = QStringLiteral("data/tvh.tip");
+    QString qualities = QStringLiteral("data/ktvh.tip");
+    QString stadiums = QStringLiteral("data/stvh.tip");
+};
+
+// Line n (from 1) of a Windows-1250 file: opened, read from the start and
+// closed on every call, so an edited file counts at the next fetch. Empty
+// when the file cannot be read or is shorter.
+std::optional<QString> fetchLine(const QString& path, int n);
+
+// Whether the game can play from these files; otherwise a Czech message that
+// names the file and the line at fault.
+std::optional<QString> findFault(const Files& files);
+
+} // namespace roster

@@ -1,0 +1,75 @@
+#include "screen.h"
+
+#include "controls/label.h"
+#include "controls/picture.h"
+#include "controls/shape.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QColor screenColour(128, 128, 255);
+
+bool isWindowed(QWidget* w)
+{
+    return !qobject_cast<Label*>(w) && !qobject_cast<Image*>(w) && !qobject_cast<Line*>(w) &&
+           !qobject_cast<Shape*>(w);
+}
+
+void arrange(QWidget* parent)
+{
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (isWindowed(child)) {
+            child->raise();
+        }
+        if (qobject_cast<Panel*>(child)) {
+            arrange(child);
+        }
+    }
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (qobject_cast<Shape*>(*it)) {
+            (*it)->lower();
+        }
+    }
+}
+
+} // namespace
+
+Screen::Screen(QWidget* parent, const char* name) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(0, 0, 800, 580);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Ventolo"));
+    hide();
+}
+
+void Screen::setBackgroundPicture(const QPixmap& picture)
+{
+    background_ = picture;
+    update();
+}
+
+void Screen::arrangeDepth() { arrange(this); }
+
+void Screen::setTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous) {
+            QWidget::setTabOrder(previous, w);
+        }
+        previous = w;
+    }
+    firstFocus_ = *order.begin();
+}
+
+void Screen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), screenColour);
+    painter.drawPixmap(0, 0, background_);
+}
+
+void Screen::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }

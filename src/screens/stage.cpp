@@ -1,0 +1,65 @@
+#include "stage.h"
+
+#include "screen.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+Stage::Stage(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Ventolo"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/football.png")));
+    setFixedSize(800, 580);
+}
+
+void Stage::addScreen(Screen* screen, std::function<void()> activation)
+{
+    screen->setParent(this);
+    screen->hide();
+    activations_[screen] = std::move(activation);
+}
+
+void Stage::showScreen(Screen* screen)
+{
+    screen->show();
+    screen->raise();
+    if (screen != active_) {
+        active_ = screen;
+        due_ = screen;
+        if (QWidget* first = screen->firstFocus()) {
+            first->setFocus();
+        }
+    }
+}
+
+void Stage::hideScreen(Screen* screen) { screen->hide(); }
+
+void Stage::dispatch(const std::function<void()>& handler)
+{
+    // A handler's own control changes can raise further events inside it;
+    // activation waits until the outermost handler has returned.
+    ++dispatchDepth_;
+    handler();
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0) {
+        runDueActivation();
+    }
+}
+
+void Stage::runDueActivation()
+{
+    while (Screen* screen = due_) {
+        due_ = nullptr;
+        const auto& activation = activations_[screen];
+        if (activation) {
+            activation();
+        }
+    }
+}
+
+void Stage::closeEvent(QCloseEvent* event)
+{
+    // Leaving through the window's close button is the same as "Konec".
+    event->ignore();
+    emit closeRequested();
+}

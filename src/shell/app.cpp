@@ -1,0 +1,45 @@
+#include "app.h"
+
+#include "friendly/handlers.h"
+#include "menuhandlers.h"
+#include "screens/menuscreen.h"
+#include "screens/stage.h"
+#include "screens/tiketyscreen.h"
+#include "screens/tzapasscreen.h"
+#include "screens/zapasscreen.h"
+#include "ticket/handlers.h"
+
+App::App(Parts parts)
+    : parts_(std::move(parts)), random_(parts_.seeds ? parts_.seeds : &Random::clockSeed),
+      stage_(std::make_unique<Stage>())
+{
+    auto* menu = new MenuScreen;
+    auto* zapas = new ZapasScreen;
+    auto* tikety = new TiketyScreen;
+    auto* tzapas = new TzapasScreen;
+    game_ = std::make_unique<Game>(Game{*stage_, *menu, *zapas, *tikety, *tzapas, random_,
+                                        *parts_.messages, *parts_.display, parts_.services,
+                                        parts_.roster});
+    Game& game = *game_;
+    stage_->addScreen(menu);
+    stage_->addScreen(zapas, [&game] { zapas_Form_Activate(game); });
+    stage_->addScreen(tikety, [&game] { tikety_Form_Activate(game); });
+    stage_->addScreen(tzapas, [&game] { tzapas_Form_Activate(game); });
+    connectMenu(game);
+    connectFriendly(game);
+    connectTicket(game);
+}
+
+App::~App() = default;
+
+bool App::start()
+{
+    bool ready = false;
+    stage_->dispatch([this, &ready] { ready = menu_Form_Load(*game_); });
+    if (!ready) {
+        return false;
+    }
+    stage_->dispatch([this] { stage_->showScreen(&game_->menu); });
+    stage_->show();
+    return true;
+}

@@ -1,0 +1,45 @@
+#include "app.h"
+#include "displaycheck.h"
+#include "menuhandlers.h"
+#include "nulldisplaymodes.h"
+#include "screens/stage.h"
+#include "terminationsignals.h"
+#include "x11displaymodes.h"
+
+#include <QApplication>
+#include <cstdio>
+
+
+namespace {
+
+std::unique_ptr<DisplayModes> displayModes()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto x11 = X11DisplayModes::create()) {
+            return x11;
+        }
+    }
+    return std::make_unique<NullDisplayModes>();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayReachable()) {
+        std::fputs("Ventolo: není k dispozici žádný displej (nastavte DISPLAY nebo hru spusťte "
+                   "pod Xvfb).\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    auto messages = std::make_unique<MessageBoxSink>();
+    MessageBoxSink& boxes = *messages;
+    App app({Services::desktop(), displayModes(), std::move(messages), {}, {}});
+    boxes.setParent(&app.stage());
+    onTerminationSignals([&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); });
+    if (!app.start()) {
+        return 1;
+    }
+    return application.exec();
+}
