@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
 
 // The one random generator of the game, handed to whoever draws.
 class Random {
@@ -22,7 +23,13 @@ public:
 
     static std::uint32_t clockSeed();
 
+    // Tests that need exact draws give the values to return, in a cycle;
+    // an empty script goes back to the engine.
+    void setScript(std::vector<float> values);
+
 private:
+    std::vector<float> script_;
+    std::size_t scriptPosition_ = 0;
     SeedSource seedSource_;
     std::mt19937 engine_;
 };
