@@ -41,4 +41,8 @@ class Panel : public QWidget {
     Q_OBJECT
 public:
     Panel(QWidget* parent, const char* name, const QRect& place, VbColor background);
+
+protected:
+    // The panel is a control of its own: the mouse over it is not over the screen.
+    void mouseMoveEvent(QMouseEvent*) override {}
 };

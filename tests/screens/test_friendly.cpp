@@ -1,0 +1,240 @@
+#include "common/random.h"
+#include "controls/button.h"
+#include "controls/label.h"
+#include "controls/picture.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
+#include "friendly/handlers.h"
+#include "screens/menuscreen.h"
+#include "screens/stage.h"
+#include "screens/tiketyscreen.h"
+#include "screens/zapasscreen.h"
+#include "support/testgame.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList rosterLines(const QString& file)
+{
+    QStringList lines;
+    for (int n = 1; n <= 16; ++n) {
+        lines.append(*roster::fetchLine(file, n));
+    }
+    return lines;
+}
+
+// Minutes and qualities that make the next 90 ticks end 2:1 for the home
+// side, with goals in minutes 10 and 70 and an away goal in 50.
+void arrangeTwoOne(Game& g)
+{
+    ZapasScreen& z = g.zapas;
+    z.kval_d->setCaption(QStringLiteral("30"));
+    z.kval_h->setCaption(QStringLiteral("500"));
+    z.domaci->setCaption(QStringLiteral("10"));
+    z.hoste->setCaption(QStringLiteral("50"));
+    g.random.setScript({0.5f});
+}
+
+void playToTheWhistle(Game& g)
+{
+    for (int minute = 1; minute <= 90; ++minute) {
+        g.stage.dispatch([&g] { zapas_Timer1_Timer(g); });
+    }
+}
+
+} // namespace
+
+class FriendlyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aMatchFromTheMenuToThePayout()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        input::click(g.menu.pratelak);
+        QCOMPARE(g.stage.activeScreen(), &z);
+        QVERIFY(!g.menu.isVisible());
+
+        const QStringList names = rosterLines(g.roster.names);
+        QVERIFY(names.contains(z.tym_d->caption()));
+        QVERIFY(names.contains(z.tym_h->caption()));
+        QVERIFY(z.tym_d->caption() != z.tym_h->caption());
+        QVERIFY(!z.logo_d->picture().isNull());
+        for (Label* odds : z.oddsLabels()) {
+            QVERIFY(!odds->caption().isEmpty());
+        }
+        QVERIFY(!z.domaci->caption().isEmpty());
+
+        input::click(z.tip1);
+        input::type(z.sazka, QStringLiteral("10"));
+        z.kurz1->setCaption(QStringLiteral("3,85"));
+        arrangeTwoOne(g);
+        input::click(z.Command1);
+        QVERIFY(t.messages().isEmpty());
+        QCOMPARE(z.money->caption(), QStringLiteral("90"));
+        QVERIFY(z.Timer1->isEnabled());
+        for (QWidget* locked : std::initializer_list<QWidget*>{z.sazka, z.Command1, z.tip1, z.tip02, z.cmdZpet, z.cmdDalsi}) {
+            QVERIFY(!locked->isEnabled());
+        }
+
+        playToTheWhistle(g);
+        QCOMPARE(z.cas->text(), QStringLiteral("90"));
+        QCOMPARE(z.goly_d->caption(), QStringLiteral("2"));
+        QCOMPARE(z.goly_h->caption(), QStringLiteral("1"));
+        QCOMPARE(z.strelci_d->caption(), QStringLiteral("10. domácí vstřelili gól!!\r\n70. domácí vstřelili gól!!\r\n"));
+        QCOMPARE(z.strelci_h->caption(), QStringLiteral("50. hosté vstřelili gól!!\r\n"));
+        QCOMPARE(z.polocas_d->caption(), QStringLiteral("1"));
+        QCOMPARE(z.polocas_h->caption(), QStringLiteral("0"));
+        QCOMPARE(z.money->caption(), QStringLiteral("128"));
+        QVERIFY(!z.Timer1->isEnabled());
+        QVERIFY(z.cmdZpet->isEnabled() && z.cmdDalsi->isEnabled());
+        QVERIFY(!z.Command1->isEnabled());
+
+        g.random.setScript({});
+        input::click(z.cmdDalsi);
+        QCOMPARE(z.money->caption(), QStringLiteral("128"));
+        QCOMPARE(z.sazka->text(), QStringLiteral("0"));
+        QVERIFY(z.sazka->isEnabled() && z.Command1->isEnabled());
+        QCOMPARE(z.cas->text(), QStringLiteral("0"));
+        QCOMPARE(z.polocas_d->caption(), QStringLiteral("-"));
+        QVERIFY(z.strelci_d->caption().isEmpty() && z.tip->caption().isEmpty());
+        QVERIFY(!z.kurz1->caption().isEmpty());
+
+        input::click(z.cmdZpet);
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+        QCOMPARE(z.money->caption(), QStringLiteral("100"));
+    }
+
+    void aLostBetStillRoundsTheBalance()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        input::click(g.menu.pratelak);
+        input::click(z.tip0);
+        input::type(z.sazka, QStringLiteral("10,5"));
+        arrangeTwoOne(g);
+        input::click(z.Command1);
+        QCOMPARE(z.money->caption(), QStringLiteral("89,5"));
+        playToTheWhistle(g);
+        QCOMPARE(z.money->caption(), QStringLiteral("90"));
+    }
+
+    void hratRefusesBadBets_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("stake");
+        QTest::addColumn<QString>("message");
+        const QString noTip = QStringLiteral("zapomněl si zadat tvůj tip");
+        const QString minimum = QStringLiteral("Minimální vklad je 10 Kč");
+        const QString tooMuch = QStringLiteral("Nemáš tolik peněz");
+        QTest::newRow("no outcome") << QString() << QStringLiteral("10") << noTip;
+        QTest::newRow("below 10") << QStringLiteral("1") << QStringLiteral("9,99") << minimum;
+        QTest::newRow("empty") << QStringLiteral("1") << QString() << minimum;
+        QTest::newRow("letters") << QStringLiteral("1") << QStringLiteral("deset") << minimum;
+        QTest::newRow("exponent") << QStringLiteral("1") << QStringLiteral("1e3") << minimum;
+        QTest::newRow("inf") << QStringLiteral("1") << QStringLiteral("inf") << minimum;
+        QTest::newRow("two commas") << QStringLiteral("1") << QStringLiteral("1,2,3") << minimum;
+        QTest::newRow("endless digits") << QStringLiteral("1") << QString(400, QLatin1Char('9')) << minimum;
+        QTest::newRow("above the balance") << QStringLiteral("02") << QStringLiteral("100,5") << tooMuch;
+    }
+
+    void hratRefusesBadBets()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QString, stake);
+        QFETCH(QString, message);
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        input::click(g.menu.pratelak);
+        for (Label* label : z.outcomeLabels()) {
+            if (label->caption() == outcome) {
+                input::click(label);
+            }
+        }
+        z.sazka->setText(stake);
+        input::click(z.Command1);
+        QCOMPARE(t.messages(), QStringList{message});
+        QCOMPARE(z.money->caption(), QStringLiteral("100"));
+        QCOMPARE(z.sazka->text(), stake);
+        QVERIFY(!z.Timer1->isEnabled());
+        QVERIFY(z.Command1->isEnabled() && z.sazka->isEnabled() && z.cmdZpet->isEnabled());
+    }
+
+    void stakingTheWholeBalanceIsAccepted()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.pratelak);
+        input::click(g.zapas.tip2);
+        input::type(g.zapas.sazka, QStringLiteral("100"));
+        input::click(g.zapas.Command1);
+        QVERIFY(t.messages().isEmpty());
+        QCOMPARE(g.zapas.money->caption(), QStringLiteral("0"));
+    }
+
+    void outcomesAreChosenAndPointedAt()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        input::click(g.menu.pratelak);
+        input::click(z.tip02);
+        QCOMPARE(z.tip->caption(), QStringLiteral("02"));
+        QCOMPARE(z.tip_2->caption(), QStringLiteral("12"));
+        input::click(z.tip2);
+        QCOMPARE(z.tip->caption(), QStringLiteral("2"));
+        QCOMPARE(z.tip_2->caption(), QStringLiteral("2"));
+
+        input::hover(z.tip10);
+        for (Label* label : z.outcomeLabels()) {
+            QCOMPARE(label->backColor(), label == z.tip10 ? vbcolor::white : vbcolor::buttonFace);
+        }
+        input::hover(z.kurz1);
+        for (Label* label : z.outcomeLabels()) {
+            QCOMPARE(label->backColor(), vbcolor::buttonFace);
+        }
+    }
+
+    void aRosterThatGoesBadRefusesTheNextMatch()
+    {
+        QTemporaryDir folder;
+        for (const char* file : {"tvh.tip", "ktvh.tip", "stvh.tip"}) {
+            QFile::copy(QStringLiteral(VENTOLO_DATA_DIR "/") + QLatin1String(file),
+                        folder.filePath(QLatin1String(file)));
+        }
+        TestGame t(TestGame::rosterIn(folder.path()));
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.pratelak);
+        g.zapas.money->setCaption(QStringLiteral("250"));
+        g.tikety.konto->setCaption(QStringLiteral("75"));
+
+        QFile::remove(folder.filePath(QStringLiteral("ktvh.tip")));
+        input::click(g.zapas.cmdDalsi);
+        QCOMPARE(t.messages().size(), 1);
+        QVERIFY(t.messages()[0].contains(QStringLiteral("ktvh.tip")));
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+        QVERIFY(!g.zapas.isVisible());
+        QCOMPARE(g.zapas.money->caption(), QStringLiteral("250"));
+        QCOMPARE(g.tikety.konto->caption(), QStringLiteral("75"));
+
+        input::click(g.menu.pratelak);
+        QCOMPARE(t.messages().size(), 2);
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+    }
+};
+
+QTEST_MAIN(FriendlyTest)
+#include "test_friendly.moc"

@@ -1,0 +1,282 @@
+#include "common/random.h"
+#include "controls/button.h"
+#include "controls/combobox.h"
+#include "controls/label.h"
+#include "controls/picture.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
+#include "screens/menuscreen.h"
+#include "screens/stage.h"
+#include "screens/tiketyscreen.h"
+#include "screens/tzapasscreen.h"
+#include "support/testgame.h"
+#include "ticket/handlers.h"
+
+#include <QTest>
+#include <set>
+
+namespace {
+
+constexpr int rows = TiketyScreen::rowCount;
+
+struct Score {
+    int home;
+    int away;
+};
+
+// Plays the next ticket match through "Hrát", arranging the draws so that it
+// ends with the given score, then returns with "<- zpět".
+void playRow(Game& g, Score score)
+{
+    input::click(g.tikety.hrat);
+    TzapasScreen& tz = g.tzapas;
+    QCOMPARE(g.stage.activeScreen(), &tz);
+    tz.kval_d->setCaption(QStringLiteral("500"));
+    tz.kval_h->setCaption(QStringLiteral("500"));
+    tz.domaci->setCaption(QStringLiteral("-5"));
+    tz.hoste->setCaption(QStringLiteral("-5"));
+    g.random.setScript({0.5f});
+    for (int minute = 1; minute <= 90; ++minute) {
+        // Each side scores in the first minutes until it has its goals.
+        tz.domaci->setCaption(QString::number(minute <= score.home ? minute : -5));
+        tz.hoste->setCaption(QString::number(minute <= score.away ? minute : -5));
+        g.stage.dispatch([&g] { tzapas_Timer1_Timer(g); });
+    }
+    QVERIFY(tz.cmdZpet->isEnabled());
+    input::click(tz.cmdZpet);
+    g.random.setScript({});
+}
+
+void chooseTip(Game& g, int row, const QString& tip)
+{
+    ComboBox* list = g.tikety.tip[row];
+    list->setCurrentIndex(list->findText(tip));
+}
+
+void stake(Game& g, const QString& amount)
+{
+    input::type(g.tikety.sazka, amount);
+    input::click(g.tikety.OK);
+}
+
+std::set<int> drawnTeams(const TiketyScreen& t)
+{
+    std::set<int> teams;
+    for (int r = 0; r < rows; ++r) {
+        teams.insert(t.clogo[r]->caption().toInt());
+        teams.insert(t.vlogo[r]->caption().toInt());
+    }
+    return teams;
+}
+
+} // namespace
+
+class TicketTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyDrawHoldsEachTeamOnce()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        input::click(g.menu.tiket);
+        QCOMPARE(g.stage.activeScreen(), &k);
+        for (int draw = 0; draw < 3; ++draw) {
+            std::set<int> expected;
+            for (int n = 1; n <= 16; ++n) {
+                expected.insert(n);
+            }
+            QCOMPARE(drawnTeams(k), expected);
+            QCOMPARE(g.menu.tymy->listCount(), 0);
+            QCOMPARE(g.menu.cisla->listCount(), 0);
+            for (int r = 0; r < rows; ++r) {
+                QCOMPARE(k.count_tip[r]->caption(), QStringLiteral("1"));
+                QCOMPARE(k.tip[r]->listIndex(), -1);
+                QVERIFY(!k.kurz02[r]->caption().isEmpty());
+                QCOMPARE(k.stadionl[r]->caption(), *roster::fetchLine(g.roster.stadiums, k.clogo[r]->caption().toInt()));
+            }
+            QCOMPARE(k.m->caption(), QStringLiteral("0"));
+            QCOMPARE(k.mvyhra->caption(), QStringLiteral("0"));
+            QCOMPARE(k.sazka->text(), QStringLiteral("0"));
+            QVERIFY(!k.hrat->isVisible() && k.OK->isVisible());
+            QCOMPARE(k.hrat->x(), k.OK->x());
+            input::click(k.cmdDalsi);
+        }
+    }
+
+    void tipsMarkTheirOddsAndMakeTheTotal()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        input::click(g.menu.tiket);
+        input::click(k.countv);
+        QCOMPARE(k.mvyhra->caption(), QStringLiteral("1,00"));
+
+        k.kurz1[0]->setCaption(QStringLiteral("1,5"));
+        k.kurz02[0]->setCaption(QStringLiteral("4"));
+        k.kurz0[3]->setCaption(QStringLiteral("2"));
+        chooseTip(g, 0, QStringLiteral("02"));
+        chooseTip(g, 0, QStringLiteral("1"));
+        chooseTip(g, 3, QStringLiteral("0"));
+        QVERIFY(k.kurz1[0]->fontBold());
+        QVERIFY(!k.kurz02[0]->fontBold());
+        QCOMPARE(k.count_tip[0]->caption(), QStringLiteral("1,5"));
+        input::click(k.countv);
+        QCOMPARE(k.mvyhra->caption(), QStringLiteral("3,00"));
+    }
+
+    void okChecksTheStake_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("accountAfter");
+        const QString minimum = QStringLiteral("Minimální vklad je 10 Kč");
+        QTest::newRow("ten") << "100" << "10" << QString() << "90";
+        QTest::newRow("whole account") << "100" << "100" << QString() << "0";
+        QTest::newRow("decimals") << "100" << "12.5" << QString() << "87,5";
+        QTest::newRow("below ten") << "100" << "9,99" << minimum << "100";
+        QTest::newRow("not a number") << "100" << "nan" << minimum << "100";
+        QTest::newRow("empty") << "100" << "" << minimum << "100";
+        QTest::newRow("account of 5") << "5" << "10" << QStringLiteral("Nemáš tolik peněz") << "5";
+    }
+
+    void okChecksTheStake()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, amount);
+        QFETCH(QString, message);
+        QFETCH(QString, accountAfter);
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        input::click(g.menu.tiket);
+        k.konto->setCaption(account);
+        stake(g, amount);
+        QCOMPARE(t.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(k.konto->caption(), accountAfter);
+        QCOMPARE(k.mvyhra->caption(), QStringLiteral("1,00"));
+        const bool accepted = message.isEmpty();
+        QCOMPARE(k.hrat->isVisible(), accepted);
+        QCOMPARE(k.OK->isVisible(), !accepted);
+        QCOMPARE(k.tip[0]->isEnabled(), !accepted);
+        QCOMPARE(k.cmdDalsi->isEnabled(), !accepted);
+    }
+
+    void eachMatchMarksItsRow_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("home");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<uint>("mark");
+        QTest::addColumn<int>("border");
+        QTest::newRow("02 on 1:1") << "02" << 1 << 1 << uint(vbcolor::green) << 1;
+        QTest::newRow("02 on 0:3") << "02" << 0 << 3 << uint(vbcolor::green) << 1;
+        QTest::newRow("02 on 2:1") << "02" << 2 << 1 << uint(vbcolor::red) << 1;
+        QTest::newRow("2 on 1:1") << "2" << 1 << 1 << uint(vbcolor::red) << 1;
+        QTest::newRow("10 on 2:2") << "10" << 2 << 2 << uint(vbcolor::green) << 1;
+        QTest::newRow("1 on 10:9") << "1" << 10 << 9 << uint(vbcolor::green) << 1;
+        QTest::newRow("no tip") << "" << 0 << 0 << uint(vbcolor::white) << 0;
+    }
+
+    void eachMatchMarksItsRow()
+    {
+        QFETCH(QString, tip);
+        QFETCH(int, home);
+        QFETCH(int, away);
+        QFETCH(uint, mark);
+        QFETCH(int, border);
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        input::click(g.menu.tiket);
+        if (!tip.isEmpty()) {
+            chooseTip(g, 0, tip);
+        }
+        const QString homeName = k.tym_d[0]->caption();
+        stake(g, QStringLiteral("10"));
+        playRow(g, {home, away});
+        QCOMPARE(k.tick[0]->backColor(), mark);
+        QCOMPARE(k.tick[0]->borderStyle(), border);
+        QCOMPARE(k.tym_d[0]->caption(), homeName + QStringLiteral("(%1)").arg(home));
+        QCOMPARE(k.tym_h[0]->caption().right(3), QStringLiteral("(%1)").arg(away));
+        QCOMPARE(k.lbltick->caption(), mark == vbcolor::red ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+    void aTicketFromTheDrawToTheSettlement_data()
+    {
+        QTest::addColumn<QString>("totalOdds");
+        QTest::addColumn<bool>("lastRowRight");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("won at 3,45") << "3,45" << true << "124";
+        QTest::newRow("won at 3,55") << "3,55" << true << "126";
+        QTest::newRow("seven right, one wrong") << "3,45" << false << "90";
+    }
+
+    void aTicketFromTheDrawToTheSettlement()
+    {
+        QFETCH(QString, totalOdds);
+        QFETCH(bool, lastRowRight);
+        QFETCH(QString, account);
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        input::click(g.menu.tiket);
+        chooseTip(g, 0, QStringLiteral("1"));
+        chooseTip(g, 7, QStringLiteral("0"));
+        stake(g, QStringLiteral("10"));
+        QCOMPARE(k.konto->caption(), QStringLiteral("90"));
+        k.mvyhra->setCaption(totalOdds);
+
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(g.tzapas.j->caption(), QString::number(row));
+            const bool wrong = row == 7 && !lastRowRight;
+            playRow(g, row == 0 ? Score{1, 0} : wrong ? Score{2, 1} : Score{0, 0});
+            QCOMPARE(g.stage.activeScreen(), &k);
+            QCOMPARE(k.m->caption(), QString::number(row + 1));
+            QCOMPARE(k.hrat->isEnabled(), row < 7);
+        }
+        QCOMPARE(k.konto->caption(), account);
+        QCOMPARE(g.tzapas.j->caption(), QStringLiteral("0"));
+        QCOMPARE(k.lbltick->caption(), lastRowRight ? QStringLiteral("8") : QStringLiteral("7"));
+        QVERIFY(k.cmdDalsi->isEnabled());
+        QVERIFY(k.hrat->isVisible());
+
+        input::click(k.cmdDalsi);
+        QCOMPARE(k.konto->caption(), account);
+        QVERIFY(k.OK->isVisible() && !k.hrat->isVisible());
+        input::click(k.cmdZpet);
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+        QCOMPARE(k.konto->caption(), QStringLiteral("100"));
+    }
+
+    void theMatchScreenShowsTheRowAtTheHomeStadium()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        input::click(g.menu.tiket);
+        stake(g, QStringLiteral("10"));
+        input::click(k.hrat);
+        TzapasScreen& tz = g.tzapas;
+        QCOMPARE(tz.tym_d->caption(), k.tym_d[0]->caption());
+        QCOMPARE(tz.kval_h->caption(), k.kval_h[0]->caption());
+        QCOMPARE(tz.lblstadion->caption(), k.stadionl[0]->caption());
+        QVERIFY(!tz.stadiont->picture().isNull());
+        QCOMPARE(tz.cas->text(), QStringLiteral("0"));
+        QVERIFY(!tz.cmdZpet->isEnabled());
+        QVERIFY(tz.Timer1->isEnabled());
+        QVERIFY(!tz.domaci->caption().isEmpty());
+    }
+};
+
+QTEST_MAIN(TicketTest)
+#include "test_ticket.moc"

@@ -1,0 +1,65 @@
+#include "testgame.h"
+
+#include "controls/timer.h"
+#include "screens/stage.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+TestGame::TestGame(roster::Files files)
+{
+    Timer::setRealTicks(false);
+    auto messages = std::make_unique<RecordingSink>();
+    auto display = std::make_unique<FakeDisplayModes>();
+    messages_ = messages.get();
+    display_ = display.get();
+    Services services;
+    services.startProgram = [this](const QString& program) {
+        startedPrograms.append(program);
+        return programStarts;
+    };
+    services.openUrl = [this](const QUrl& address) { openedUrls.append(address); };
+    services.quit = [this] { ++quits; };
+    auto seeds = [next = 1u]() mutable { return next++; };
+    app_ = std::make_unique<App>(App::Parts{std::move(services), std::move(display),
+                                            std::move(messages), seeds, std::move(files)});
+}
+
+roster::Files TestGame::repositoryRoster() { return rosterIn(QStringLiteral(VENTOLO_DATA_DIR)); }
+
+roster::Files TestGame::rosterIn(const QString& folder)
+{
+    return {folder + QStringLiteral("/tvh.tip"), folder + QStringLiteral("/ktvh.tip"),
+            folder + QStringLiteral("/stvh.tip")};
+}
+
+bool TestGame::start()
+{
+    display_->modes = {{1024, 768}, {800, 600}, {640, 480}};
+    return app_->start();
+}
+
+namespace input {
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void doubleClick(QWidget* widget) { QTest::mouseDClick(widget, Qt::LeftButton); }
+
+void hover(QWidget* widget)
+{
+    const QPoint centre = widget->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void type(QWidget* textBox, const QString& text)
+{
+    textBox->setFocus();
+    QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(textBox, Qt::Key_Delete);
+    QTest::keyClicks(textBox, text);
+}
+
+} // namespace input

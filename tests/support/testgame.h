@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/messagesink.h"
+#include "fakedisplaymodes.h"
+#include "shell/app.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// The whole game with recorders in place of the desktop: no real timer ticks,
+// no message boxes, repeatable draws, the roster from the repository.
+class TestGame {
+public:
+    explicit TestGame(roster::Files files = repositoryRoster());
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
+    static roster::Files repositoryRoster();
+    static roster::Files rosterIn(const QString& folder);
+
+    // Start-up with 1024 x 768 and an 800 x 600 mode on offer.
+    bool start();
+
+    Game& game() { return app_->game(); }
+    QStringList& messages() { return messages_->texts; }
+    FakeDisplayModes& display() { return *display_; }
+
+    bool programStarts = true;
+    QStringList startedPrograms;
+    QList<QUrl> openedUrls;
+    int quits = 0;
+
+private:
+    RecordingSink* messages_;
+    FakeDisplayModes* display_;
+    std::unique_ptr<App> app_;
+};
+
+// Real input on the real widgets.
+namespace input {
+void click(QWidget* widget);
+void doubleClick(QWidget* widget);
+void hover(QWidget* widget);
+void type(QWidget* textBox, const QString& text);
+} // namespace input

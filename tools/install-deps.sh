@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Ventolo need,
+# when any of them is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+  libx11-dev libxrandr-dev fonts-liberation2
+  xvfb xdotool x11-xserver-utils imagemagick xauth
+  dbus at-spi2-core python3-pyatspi desktop-file-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
