@@ -8,24 +8,24 @@ class QWidget;
 // Where the game's information messages go. The window shows a modal box;
 // tests record the texts instead.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     virtual void show(const QString& text) = 0;
 };
 
 // Information icon, one OK button, title "Ventolo"; blocks until closed.
 class MessageBoxSink : public MessageSink {
-public:
+  public:
     explicit MessageBoxSink(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     void show(const QString& text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 
 class RecordingSink : public MessageSink {
-public:
+  public:
     void show(const QString& text) override { texts.append(text); }
     QStringList texts;
 };

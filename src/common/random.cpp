@@ -4,10 +4,7 @@
 
 Random::Random() : Random(&Random::clockSeed) {}
 
-Random::Random(SeedSource seedSource) : seedSource_(std::move(seedSource))
-{
-    reseed();
-}
+Random::Random(SeedSource seedSource) : seedSource_(std::move(seedSource)) { reseed(); }
 
 void Random::reseed() { engine_.seed(seedSource_()); }
 

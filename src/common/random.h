@@ -7,7 +7,7 @@
 
 // The one random generator of the game, handed to whoever draws.
 class Random {
-public:
+  public:
     using SeedSource = std::function<std::uint32_t()>;
 
     // Seeds from the clock now and at every reseed().
@@ -27,7 +27,7 @@ public:
     // an empty script goes back to the engine.
     void setScript(std::vector<float> values);
 
-private:
+  private:
     std::vector<float> script_;
     std::size_t scriptPosition_ = 0;
     SeedSource seedSource_;

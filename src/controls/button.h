@@ -6,7 +6,7 @@
 
 class Button : public QPushButton {
     Q_OBJECT
-public:
+  public:
     Button(QWidget* parent, const char* name, const QRect& place, const QString& caption,
            const QFont& font);
 

@@ -5,7 +5,7 @@
 // A drop-down list with the list operations the handlers use.
 class ComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     enum Kind { WithEditField, ListOnly };
 
     ComboBox(QWidget* parent, const char* name, const QRect& place, Kind kind);

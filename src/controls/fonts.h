@@ -13,7 +13,10 @@ QFont make(Family family, double points, int style = Regular);
 // The labels' default: MS Sans Serif 8.25 pt.
 QFont standard();
 
-inline QFont arial(double points, int style = Regular) { return make(Family::Arial, points, style); }
+inline QFont arial(double points, int style = Regular)
+{
+    return make(Family::Arial, points, style);
+}
 inline QFont courier(double points, int style = Regular)
 {
     return make(Family::CourierNew, points, style);

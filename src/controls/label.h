@@ -8,8 +8,15 @@
 // border; many hidden labels simply hold the game's values as text.
 class Label : public QLabel {
     Q_OBJECT
-public:
-    enum Look { Transparent = 0, Opaque = 1, Bordered = 2, Centred = 4, RightAligned = 8, Wrapped = 16 };
+  public:
+    enum Look {
+        Transparent = 0,
+        Opaque = 1,
+        Bordered = 2,
+        Centred = 4,
+        RightAligned = 8,
+        Wrapped = 16
+    };
 
     Label(QWidget* parent, const char* name, const QRect& place, const QString& caption,
           const QFont& font, int looks);
@@ -26,19 +33,19 @@ public:
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool bold);
 
-signals:
+  signals:
     void clicked();
     void doubleClicked();
     void mouseMoved();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString caption_;
     VbColor foreColor_ = vbcolor::buttonText;
     VbColor backColor_ = vbcolor::buttonFace;

@@ -7,22 +7,22 @@
 // game's pictures are hidden and load their file only when first asked.
 class Image : public QWidget {
     Q_OBJECT
-public:
+  public:
     Image(QWidget* parent, const char* name, const QRect& place, const QString& resource = {});
 
     QPixmap picture() const;
     void setPicture(const QPixmap& picture);
 
-signals:
+  signals:
     void doubleClicked();
     void mouseMoved();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString resource_;
     mutable QPixmap picture_;
 };
@@ -30,16 +30,16 @@ private:
 // A windowed picture box: white or default background and a sunken border.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureBox(QWidget* parent, const char* name, const QRect& place, bool whiteBackground);
 
     QPixmap picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool white_;
 };

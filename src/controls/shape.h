@@ -9,14 +9,14 @@
 // of the given width drawn inside the rectangle.
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     Shape(QWidget* parent, const char* name, const QRect& place, std::optional<VbColor> fill,
           int borderWidth, VbColor borderColor, int cornerRadius = 0);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::optional<VbColor> fill_;
     int borderWidth_;
     VbColor borderColor_;
@@ -26,23 +26,23 @@ private:
 // A one-pixel line from one point to another (horizontal or vertical).
 class Line : public QWidget {
     Q_OBJECT
-public:
+  public:
     Line(QWidget* parent, const char* name, QPoint from, QPoint to, VbColor color);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     VbColor color_;
 };
 
 // A container with a plain background colour.
 class Panel : public QWidget {
     Q_OBJECT
-public:
+  public:
     Panel(QWidget* parent, const char* name, const QRect& place, VbColor background);
 
-protected:
+  protected:
     // The panel is a control of its own: the mouse over it is not over the screen.
     void mouseMoveEvent(QMouseEvent*) override {}
 };

@@ -5,7 +5,7 @@
 // A one-line text box; the clock is one the player can focus but not edit.
 class TextBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     enum Look { Standard = 0, Borderless = 1, Centred = 2, ReadOnly = 4 };
 
     TextBox(QWidget* parent, const char* name, const QRect& place, const QString& text,

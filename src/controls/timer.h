@@ -7,7 +7,7 @@
 // ticks off and call the tick handler themselves.
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     Timer(QObject* parent, const char* name, int intervalMs);
 
     bool isEnabled() const { return enabled_; }
@@ -15,10 +15,10 @@ public:
 
     static void setRealTicks(bool on) { realTicks_ = on; }
 
-signals:
+  signals:
     void timeout();
 
-private:
+  private:
     QTimer timer_;
     bool enabled_ = false;
     static inline bool realTicks_ = true;

@@ -16,7 +16,8 @@ void settle(ZapasScreen& z)
 {
     const auto chosen = outcome::fromCode(numbertext::value(z.tip_2->caption()));
     const bool won = chosen && outcome::wins(*chosen, homeGoals(z), awayGoals(z));
-    const double odds = chosen ? numbertext::value(z.oddsLabels()[outcome::position(*chosen)]->caption()) : 0;
+    const double odds =
+        chosen ? numbertext::value(z.oddsLabels()[outcome::position(*chosen)]->caption()) : 0;
     const double balance = settledBalance(numbertext::value(z.money->caption()),
                                           numbertext::value(z.sazka->text()), odds, won);
     z.money->setCaption(numbertext::format(balance));
@@ -35,4 +36,3 @@ void zapas_Timer1_Timer(Game& game)
     z.cmdDalsi->setEnabled(true);
     settle(z);
 }
-

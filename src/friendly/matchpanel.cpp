@@ -29,8 +29,9 @@ matchminute::State readState(const MatchScreen& s)
 
 void drawGoalMinutes(MatchScreen& screen, Random& random)
 {
-    const auto minutes = goalminutes::drawFirst(numbertext::value(screen.kval_d->caption()),
-                                                numbertext::value(screen.kval_h->caption()), random);
+    const auto minutes =
+        goalminutes::drawFirst(numbertext::value(screen.kval_d->caption()),
+                               numbertext::value(screen.kval_h->caption()), random);
     screen.domaci->setCaption(text(minutes.home));
     screen.hoste->setCaption(text(minutes.away));
 }

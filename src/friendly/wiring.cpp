@@ -11,8 +11,10 @@ void connectFriendly(Game& game)
     ZapasScreen& z = game.zapas;
     Stage& stage = game.stage;
     for (Label* outcomeLabel : z.outcomeLabels()) {
-        stage.on(outcomeLabel, &Label::clicked, [&game, outcomeLabel] { zapas_tip_Click(game, outcomeLabel); });
-        stage.on(outcomeLabel, &Label::mouseMoved, [&game, outcomeLabel] { zapas_tip_MouseMove(game, outcomeLabel); });
+        stage.on(outcomeLabel, &Label::clicked,
+                 [&game, outcomeLabel] { zapas_tip_Click(game, outcomeLabel); });
+        stage.on(outcomeLabel, &Label::mouseMoved,
+                 [&game, outcomeLabel] { zapas_tip_MouseMove(game, outcomeLabel); });
     }
     for (Label* odds : z.oddsLabels()) {
         stage.on(odds, &Label::mouseMoved, [&game] { zapas_Form_MouseMove(game); });

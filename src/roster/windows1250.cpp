@@ -22,6 +22,7 @@ QString decodeWindows1250(const QByteArray& bytes)
         }
     }
     iconv_close(converter);
-    const auto units = static_cast<qsizetype>((output.size() - static_cast<qsizetype>(outLeft)) / 2);
+    const auto units =
+        static_cast<qsizetype>((output.size() - static_cast<qsizetype>(outLeft)) / 2);
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(output.constData()), units);
 }

@@ -17,7 +17,7 @@ class Timer;
 // hidden next-goal minutes and qualities. Each screen lays it out itself.
 class MatchScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     using Screen::Screen;
 
     Shape* Shape1;

@@ -52,8 +52,8 @@ MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
     Label1->setForeColor(vbcolor::inactiveBorder);
     Label1->setCursor(Qt::PointingHandCursor);
     Image1->setCursor(Qt::PointingHandCursor);
-    for (QWidget* holder : std::initializer_list<QWidget*>{Frame1, sirka, vyska, tymy, kvality,
-                                                           cisla, stadiony}) {
+    for (QWidget* holder :
+         std::initializer_list<QWidget*>{Frame1, sirka, vyska, tymy, kvality, cisla, stadiony}) {
         holder->hide();
     }
     for (Image* background : Image3) {

@@ -13,7 +13,7 @@ class ComboBox;
 
 class MenuScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     static constexpr int backgroundCount = 6;
 
     explicit MenuScreen(QWidget* parent = nullptr);

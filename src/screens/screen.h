@@ -8,7 +8,7 @@
 // picture chosen at start-up, and the screen's controls as named members.
 class Screen : public QWidget {
     Q_OBJECT
-public:
+  public:
     Screen(QWidget* parent, const char* name);
 
     void setBackgroundPicture(const QPixmap& picture);
@@ -17,11 +17,11 @@ public:
     // The control that takes the focus when the screen is shown.
     QWidget* firstFocus() const { return firstFocus_; }
 
-signals:
+  signals:
     // The mouse moved over the screen's own surface, not over a control.
     void mouseMoved();
 
-protected:
+  protected:
     // Windowed controls above labels, pictures and lines; shapes beneath all.
     void arrangeDepth();
     void setTabOrder(std::initializer_list<QWidget*> order);
@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap background_;
     QWidget* firstFocus_ = nullptr;
 };

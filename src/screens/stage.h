@@ -11,7 +11,7 @@ class Screen;
 // that showed it has returned, never inside show().
 class Stage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Stage(QWidget* parent = nullptr);
 
     void addScreen(Screen* screen, std::function<void()> activation = {});
@@ -30,13 +30,13 @@ public:
         connect(sender, signal, this, [this, handler] { dispatch(handler); });
     }
 
-signals:
+  signals:
     void closeRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void runDueActivation();
 
     std::map<Screen*, std::function<void()>> activations_;

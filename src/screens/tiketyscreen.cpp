@@ -27,7 +27,8 @@ ComboBox* tipList(QWidget* parent, int row)
     QPalette p = list->palette();
     p.setColor(QPalette::Button, vbcolor::toQColor(vbcolor::silver));
     p.setColor(QPalette::Base, vbcolor::toQColor(vbcolor::silver));
-    p.setColor(QPalette::ButtonText, vbcolor::toQColor(row == 0 ? vbcolor::windowFrame : vbcolor::windowText));
+    p.setColor(QPalette::ButtonText,
+               vbcolor::toQColor(row == 0 ? vbcolor::windowFrame : vbcolor::windowText));
     list->setPalette(p);
     list->setAccessibleName(QStringLiteral("tip %1").arg(row + 1));
     return list;
@@ -108,6 +109,6 @@ TiketyScreen::TiketyScreen(QWidget* parent) : Screen(parent, "tikety")
     m->hide();
     lbltick->hide();
     arrangeDepth();
-    setTabOrder({cmdZpet, sazka, OK, tip[0], tip[1], tip[2], tip[3], tip[4], tip[5], tip[6],
-                 tip[7], hrat, countv, cmdDalsi});
+    setTabOrder({cmdZpet, sazka, OK, tip[0], tip[1], tip[2], tip[3], tip[4], tip[5], tip[6], tip[7],
+                 hrat, countv, cmdDalsi});
 }

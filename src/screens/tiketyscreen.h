@@ -12,7 +12,7 @@ class ComboBox;
 
 class TiketyScreen : public Screen {
     Q_OBJECT
-public:
+  public:
     static constexpr int rowCount = 8;
     template <typename T> using Rows = std::array<T*, rowCount>;
 

@@ -6,7 +6,7 @@ class Image;
 
 class TzapasScreen : public MatchScreen {
     Q_OBJECT
-public:
+  public:
     static constexpr int stadiumCount = 16;
 
     explicit TzapasScreen(QWidget* parent = nullptr);

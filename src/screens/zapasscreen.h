@@ -6,7 +6,7 @@ class Image;
 
 class ZapasScreen : public MatchScreen {
     Q_OBJECT
-public:
+  public:
     static constexpr int teamCount = 16;
 
     explicit ZapasScreen(QWidget* parent = nullptr);

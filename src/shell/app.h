@@ -12,7 +12,7 @@ class Stage;
 // Builds the window with its four screens, wires the handlers and runs the
 // start-up. Tests build it with recorders in place of the desktop.
 class App {
-public:
+  public:
     struct Parts {
         Services services;
         std::unique_ptr<DisplayModes> display;
@@ -30,7 +30,7 @@ public:
     Game& game() { return *game_; }
     Stage& stage() { return *stage_; }
 
-private:
+  private:
     Parts parts_;
     Random random_;
     std::unique_ptr<Stage> stage_;

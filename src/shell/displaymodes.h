@@ -5,7 +5,7 @@
 
 // What the display offers and how to switch it, for the running session only.
 class DisplayModes {
-public:
+  public:
     struct Mode {
         std::int32_t width = 0;
         std::int32_t height = 0;

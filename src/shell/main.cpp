@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <cstdio>
 
-
 namespace {
 
 std::unique_ptr<DisplayModes> displayModes()
@@ -37,7 +36,8 @@ int main(int argc, char* argv[])
     MessageBoxSink& boxes = *messages;
     App app({Services::desktop(), displayModes(), std::move(messages), {}, {}});
     boxes.setParent(&app.stage());
-    onTerminationSignals([&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); });
+    onTerminationSignals(
+        [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); });
     if (!app.start()) {
         return 1;
     }

@@ -61,8 +61,8 @@ bool menu_Form_Load(Game& game)
     game.random.reseed();
     const int k = static_cast<int>(std::floor(game.random.next() * 6.0));
     const QPixmap background = game.menu.Image3[k]->picture();
-    for (Screen* screen : std::initializer_list<Screen*>{&game.menu, &game.zapas, &game.tikety,
-                                                         &game.tzapas}) {
+    for (Screen* screen :
+         std::initializer_list<Screen*>{&game.menu, &game.zapas, &game.tikety, &game.tzapas}) {
         screen->setBackgroundPicture(background);
     }
     return true;

@@ -4,7 +4,7 @@
 
 // Where the display cannot be switched (Wayland, offscreen): no modes.
 class NullDisplayModes : public DisplayModes {
-public:
+  public:
     bool listMode(std::int32_t, Mode&) override { return false; }
     void change(const Mode&) override {}
     QSize currentSize() override;

@@ -12,13 +12,13 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 // Xlib's default error handler ends the process; a refused switch must not.
 class QuietErrors {
-public:
+  public:
     QuietErrors() : previous_(XSetErrorHandler(ignoreError)) {}
     ~QuietErrors() { XSetErrorHandler(previous_); }
     QuietErrors(const QuietErrors&) = delete;
     QuietErrors& operator=(const QuietErrors&) = delete;
 
-private:
+  private:
     int (*previous_)(Display*, XErrorEvent*);
 };
 
@@ -221,8 +221,7 @@ std::unique_ptr<DisplayModes> X11DisplayModes::create()
     return std::unique_ptr<DisplayModes>(new X11DisplayModes(std::move(connection)));
 }
 
-X11DisplayModes::X11DisplayModes(std::unique_ptr<Connection> connection)
-    : x_(std::move(connection))
+X11DisplayModes::X11DisplayModes(std::unique_ptr<Connection> connection) : x_(std::move(connection))
 {
 }
 

@@ -7,7 +7,7 @@
 // The X11 RandR backend: the modes of the output that shows the game, and a
 // switch of that CRTC alone, so other monitors are left as they are.
 class X11DisplayModes : public DisplayModes {
-public:
+  public:
     // Null when the platform is not X11 or the server lacks RandR 1.2.
     static std::unique_ptr<DisplayModes> create();
 
@@ -17,7 +17,7 @@ public:
     void change(const Mode& mode) override;
     QSize currentSize() override;
 
-private:
+  private:
     struct Connection;
     explicit X11DisplayModes(std::unique_ptr<Connection> connection);
 

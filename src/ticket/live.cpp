@@ -12,7 +12,10 @@
 
 namespace {
 
-QString withScore(const QString& name, int goals) { return name + QStringLiteral("(%1)").arg(goals); }
+QString withScore(const QString& name, int goals)
+{
+    return name + QStringLiteral("(%1)").arg(goals);
+}
 
 void markRow(TiketyScreen& t, int row, int home, int away)
 {

@@ -12,9 +12,9 @@ void tikety_Form_Activate(Game& game)
 {
     TiketyScreen& t = game.tikety;
     for (int row = 0; row < TiketyScreen::rowCount; ++row) {
-        const auto priced = oddsbands::apply(numbertext::value(t.kval_d[row]->caption()),
-                                             numbertext::value(t.kval_h[row]->caption()),
-                                             game.random, false);
+        const auto priced =
+            oddsbands::apply(numbertext::value(t.kval_d[row]->caption()),
+                             numbertext::value(t.kval_h[row]->caption()), game.random, false);
         writeOdds(t.oddsLabels(row), priced.odds);
     }
 }

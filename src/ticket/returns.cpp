@@ -16,9 +16,9 @@ QString plusOne(const QString& text) { return numbertext::format(numbertext::val
 
 void payOut(TiketyScreen& t)
 {
-    const double account = settledBalance(numbertext::value(t.konto->caption()),
-                                          numbertext::value(t.sazka->text()),
-                                          numbertext::value(t.mvyhra->caption()), true);
+    const double account =
+        settledBalance(numbertext::value(t.konto->caption()), numbertext::value(t.sazka->text()),
+                       numbertext::value(t.mvyhra->caption()), true);
     t.konto->setCaption(numbertext::format(account));
 }
 

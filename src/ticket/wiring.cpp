@@ -12,7 +12,8 @@ void connectTicket(Game& game)
     TiketyScreen& t = game.tikety;
     Stage& stage = game.stage;
     for (int row = 0; row < TiketyScreen::rowCount; ++row) {
-        stage.on(t.tip[row], &ComboBox::currentIndexChanged, [&game, row] { tikety_tip_Click(game, row); });
+        stage.on(t.tip[row], &ComboBox::currentIndexChanged,
+                 [&game, row] { tikety_tip_Click(game, row); });
     }
     stage.on(t.countv, &Button::clicked, [&game] { tikety_countv_Click(game); });
     stage.on(t.OK, &Button::clicked, [&game] { tikety_OK_Click(game); });

@@ -50,7 +50,7 @@ void playToTheWhistle(Game& g)
 class FriendlyTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aMatchFromTheMenuToThePayout()
     {
         TestGame t;
@@ -79,7 +79,8 @@ private slots:
         QVERIFY(t.messages().isEmpty());
         QCOMPARE(z.money->caption(), QStringLiteral("90"));
         QVERIFY(z.Timer1->isEnabled());
-        for (QWidget* locked : std::initializer_list<QWidget*>{z.sazka, z.Command1, z.tip1, z.tip02, z.cmdZpet, z.cmdDalsi}) {
+        for (QWidget* locked : std::initializer_list<QWidget*>{z.sazka, z.Command1, z.tip1, z.tip02,
+                                                               z.cmdZpet, z.cmdDalsi}) {
             QVERIFY(!locked->isEnabled());
         }
 
@@ -87,7 +88,8 @@ private slots:
         QCOMPARE(z.cas->text(), QStringLiteral("90"));
         QCOMPARE(z.goly_d->caption(), QStringLiteral("2"));
         QCOMPARE(z.goly_h->caption(), QStringLiteral("1"));
-        QCOMPARE(z.strelci_d->caption(), QStringLiteral("10. domácí vstřelili gól!!\r\n70. domácí vstřelili gól!!\r\n"));
+        QCOMPARE(z.strelci_d->caption(),
+                 QStringLiteral("10. domácí vstřelili gól!!\r\n70. domácí vstřelili gól!!\r\n"));
         QCOMPARE(z.strelci_h->caption(), QStringLiteral("50. hosté vstřelili gól!!\r\n"));
         QCOMPARE(z.polocas_d->caption(), QStringLiteral("1"));
         QCOMPARE(z.polocas_h->caption(), QStringLiteral("0"));
@@ -142,8 +144,10 @@ private slots:
         QTest::newRow("exponent") << QStringLiteral("1") << QStringLiteral("1e3") << minimum;
         QTest::newRow("inf") << QStringLiteral("1") << QStringLiteral("inf") << minimum;
         QTest::newRow("two commas") << QStringLiteral("1") << QStringLiteral("1,2,3") << minimum;
-        QTest::newRow("endless digits") << QStringLiteral("1") << QString(400, QLatin1Char('9')) << minimum;
-        QTest::newRow("above the balance") << QStringLiteral("02") << QStringLiteral("100,5") << tooMuch;
+        QTest::newRow("endless digits")
+            << QStringLiteral("1") << QString(400, QLatin1Char('9')) << minimum;
+        QTest::newRow("above the balance")
+            << QStringLiteral("02") << QStringLiteral("100,5") << tooMuch;
     }
 
     void hratRefusesBadBets()

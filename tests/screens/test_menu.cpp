@@ -25,7 +25,7 @@ constexpr VbColor green = 179503;
 class MenuTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startUpSavesTheSizeSwitchesAndDrawsOneBackground()
     {
         TestGame t;

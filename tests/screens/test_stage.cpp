@@ -8,7 +8,7 @@
 class StageTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void activationSeesWhatTheHandlerWroteAfterShowing()
     {
         Stage stage;

@@ -74,7 +74,7 @@ std::set<int> drawnTeams(const TiketyScreen& t)
 class TicketTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyDrawHoldsEachTeamOnce()
     {
         TestGame t;
@@ -95,7 +95,8 @@ private slots:
                 QCOMPARE(k.count_tip[r]->caption(), QStringLiteral("1"));
                 QCOMPARE(k.tip[r]->listIndex(), -1);
                 QVERIFY(!k.kurz02[r]->caption().isEmpty());
-                QCOMPARE(k.stadionl[r]->caption(), *roster::fetchLine(g.roster.stadiums, k.clogo[r]->caption().toInt()));
+                QCOMPARE(k.stadionl[r]->caption(),
+                         *roster::fetchLine(g.roster.stadiums, k.clogo[r]->caption().toInt()));
             }
             QCOMPARE(k.m->caption(), QStringLiteral("0"));
             QCOMPARE(k.mvyhra->caption(), QStringLiteral("0"));
@@ -136,13 +137,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("accountAfter");
         const QString minimum = QStringLiteral("Minimální vklad je 10 Kč");
-        QTest::newRow("ten") << "100" << "10" << QString() << "90";
-        QTest::newRow("whole account") << "100" << "100" << QString() << "0";
-        QTest::newRow("decimals") << "100" << "12.5" << QString() << "87,5";
-        QTest::newRow("below ten") << "100" << "9,99" << minimum << "100";
-        QTest::newRow("not a number") << "100" << "nan" << minimum << "100";
-        QTest::newRow("empty") << "100" << "" << minimum << "100";
-        QTest::newRow("account of 5") << "5" << "10" << QStringLiteral("Nemáš tolik peněz") << "5";
+        QTest::newRow("ten") << "100"
+                             << "10" << QString() << "90";
+        QTest::newRow("whole account") << "100"
+                                       << "100" << QString() << "0";
+        QTest::newRow("decimals") << "100"
+                                  << "12.5" << QString() << "87,5";
+        QTest::newRow("below ten") << "100"
+                                   << "9,99" << minimum << "100";
+        QTest::newRow("not a number") << "100"
+                                      << "nan" << minimum << "100";
+        QTest::newRow("empty") << "100"
+                               << "" << minimum << "100";
+        QTest::newRow("account of 5") << "5"
+                                      << "10" << QStringLiteral("Nemáš tolik peněz") << "5";
     }
 
     void okChecksTheStake()
@@ -206,7 +214,8 @@ private slots:
         QCOMPARE(k.tick[0]->borderStyle(), border);
         QCOMPARE(k.tym_d[0]->caption(), homeName + QStringLiteral("(%1)").arg(home));
         QCOMPARE(k.tym_h[0]->caption().right(3), QStringLiteral("(%1)").arg(away));
-        QCOMPARE(k.lbltick->caption(), mark == vbcolor::red ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(k.lbltick->caption(),
+                 mark == vbcolor::red ? QStringLiteral("0") : QStringLiteral("1"));
     }
 
     void aTicketFromTheDrawToTheSettlement_data()

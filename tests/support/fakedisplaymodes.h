@@ -7,7 +7,7 @@
 
 // A display with a fixed list of modes that records every switch asked of it.
 class FakeDisplayModes : public DisplayModes {
-public:
+  public:
     std::vector<Mode> modes;
     std::vector<Mode> requests;
     QSize size{1024, 768};

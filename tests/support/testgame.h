@@ -13,7 +13,7 @@ class QWidget;
 // The whole game with recorders in place of the desktop: no real timer ticks,
 // no message boxes, repeatable draws, the roster from the repository.
 class TestGame {
-public:
+  public:
     explicit TestGame(roster::Files files = repositoryRoster());
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
@@ -33,7 +33,7 @@ public:
     QList<QUrl> openedUrls;
     int quits = 0;
 
-private:
+  private:
     RecordingSink* messages_;
     FakeDisplayModes* display_;
     std::unique_ptr<App> app_;
