@@ -1,0 +1,110 @@
+#include "recordingdisplaymodes.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(RecordingDisplayModes::Throw)
+
+namespace {
+
+using Sizes = QList<QSize>;
+
+class DisplayModesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void switches_data()
+    {
+        QTest::addColumn<Sizes>("modes");
+        QTest::addColumn<QSize>("current");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<Sizes>("changes");
+
+        const QSize vga(640, 480);
+        const QSize svga(800, 600);
+        const QSize xga(1024, 768);
+        const QSize wanted(800, 600);
+
+        QTest::newRow("listed") << Sizes{vga, svga, xga} << xga << wanted << Sizes{svga};
+        QTest::newRow("listed first") << Sizes{svga, vga, xga} << xga << wanted << Sizes{svga};
+        QTest::newRow("listed last") << Sizes{vga, xga, svga} << xga << wanted << Sizes{svga};
+        QTest::newRow("listed at several depths")
+            << Sizes{vga, svga, svga, xga, svga} << xga << wanted << Sizes{svga};
+        QTest::newRow("already the current size")
+            << Sizes{vga, svga, xga} << svga << wanted << Sizes{svga};
+        QTest::newRow("not listed") << Sizes{vga, xga} << xga << wanted << Sizes{};
+        QTest::newRow("empty list") << Sizes{} << xga << wanted << Sizes{};
+        QTest::newRow("only the width or the height matches")
+            << Sizes{svga, QSize(640, 500), QSize(1024, 500)} << xga << QSize(800, 500) << Sizes{};
+    }
+    void switches()
+    {
+        QFETCH(Sizes, modes);
+        QFETCH(QSize, current);
+        QFETCH(QSize, wanted);
+        QFETCH(Sizes, changes);
+
+        RecordingDisplayModes display;
+        display.modes = modes;
+        display.current = current;
+        SetDisplayMode(display, wanted.width(), wanted.height());
+        QCOMPARE(display.changes, changes);
+
+        // The whole list is read, up to and including the index that ends it.
+        QList<int> wholeList;
+        for (int i = 0; i <= modes.size(); ++i) {
+            wholeList << i;
+        }
+        QCOMPARE(display.askedIndices, wholeList);
+    }
+
+    void failureWhileListingIsSwallowed_data()
+    {
+        QTest::addColumn<int>("throwAt");
+        QTest::addColumn<RecordingDisplayModes::Throw>("kind");
+
+        using Throw = RecordingDisplayModes::Throw;
+        QTest::newRow("first index") << 0 << Throw::StdException;
+        QTest::newRow("first index, not a std exception") << 0 << Throw::Integer;
+        QTest::newRow("index that ends the list") << 3 << Throw::StdException;
+        QTest::newRow("index that ends the list, not a std exception") << 3 << Throw::Integer;
+    }
+    void failureWhileListingIsSwallowed()
+    {
+        QFETCH(int, throwAt);
+        QFETCH(RecordingDisplayModes::Throw, kind);
+
+        RecordingDisplayModes display;
+        display.modes = {QSize(640, 480), QSize(800, 600), QSize(1024, 768)};
+        display.throwAtIndex = throwAt;
+        display.kind = kind;
+        QVERIFY_THROWS_NO_EXCEPTION(SetDisplayMode(display, 800, 600));
+        if (throwAt == 0) {
+            QVERIFY(display.changes.isEmpty());
+        }
+    }
+
+    void failureWhileChangingIsSwallowed_data()
+    {
+        QTest::addColumn<RecordingDisplayModes::Throw>("kind");
+
+        QTest::newRow("std exception") << RecordingDisplayModes::Throw::StdException;
+        QTest::newRow("not a std exception") << RecordingDisplayModes::Throw::Integer;
+    }
+    void failureWhileChangingIsSwallowed()
+    {
+        QFETCH(RecordingDisplayModes::Throw, kind);
+
+        RecordingDisplayModes display;
+        display.modes = {QSize(640, 480), QSize(800, 600)};
+        display.throwOnChange = true;
+        display.kind = kind;
+        QVERIFY_THROWS_NO_EXCEPTION(SetDisplayMode(display, 800, 600));
+        QCOMPARE(display.changes, Sizes{QSize(800, 600)});
+    }
+};
+
+} // namespace
+
+QTEST_APPLESS_MAIN(DisplayModesTest)
+
+#include "test_displaymodes.moc"

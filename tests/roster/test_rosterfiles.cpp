@@ -1,0 +1,239 @@
+#include "roster/rosterfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Sixteen CR LF lines; the last one ends without CR LF unless asked.
+QByteArray sixteenLines(const QByteArray& prefix, bool finalLineEnd = true)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= roster::teamCount; ++n) {
+        bytes += prefix + QByteArray::number(n);
+        if (n < roster::teamCount || finalLineEnd) {
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
+QByteArray linesUpTo(int count, const QByteArray& prefix)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n) {
+        bytes += prefix + QByteArray::number(n) + "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray qualitiesWithLine(int line, const QByteArray& text)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= roster::teamCount; ++n) {
+        bytes += (n == line ? text : QByteArray::number(10 + n)) + "\r\n";
+    }
+    return bytes;
+}
+
+class RosterFilesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir dir_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return {};
+        }
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    roster::Files files() const
+    {
+        return {path(QStringLiteral("jmena.tip")), path(QStringLiteral("kvality.tip")),
+                path(QStringLiteral("stadiony.tip"))};
+    }
+
+    void writeGoodFiles()
+    {
+        write(QStringLiteral("jmena.tip"), sixteenLines("Sokol \xD8\xED\xE8ky "));
+        write(QStringLiteral("kvality.tip"), qualitiesWithLine(0, {}));
+        write(QStringLiteral("stadiony.tip"), sixteenLines("Na Hr\xE1zi ", false));
+    }
+
+  private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files)) {
+            QFile::remove(path(name));
+        }
+    }
+
+    void decodesWindows1250_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("ř š č") << QByteArray("\xF8\x9A\xE8") << QStringLiteral("řšč");
+        QTest::newRow("capitals") << QByteArray("\xD8\x8A\xC8\x8E\xDA") << QStringLiteral("ŘŠČŽÚ");
+        QTest::newRow("ý á í é ě ů ž ť ď ň")
+            << QByteArray("\xFD\xE1\xED\xE9\xEC\xF9\x9E\x9D\xEF\xF2")
+            << QStringLiteral("ýáíéěůžťďň");
+        QTest::newRow("club name")
+            << QByteArray("Agro \xD8\xED\xE8ky") << QStringLiteral("Agro Říčky");
+    }
+    void decodesWindows1250()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString file = write(QStringLiteral("jmena.tip"), "Prvn\xED\r\n" + bytes + "\r\n");
+        QCOMPARE(roster::fetchLine(file, 2), std::optional<QString>(text));
+    }
+
+    void fetchLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("first") << sixteenLines("T\xFDm ") << 1 << QStringLiteral("Tým 1");
+        QTest::newRow("sixteenth with CR LF")
+            << sixteenLines("T\xFDm ") << 16 << QStringLiteral("Tým 16");
+        QTest::newRow("sixteenth without CR LF")
+            << sixteenLines("T\xFDm ", false) << 16 << QStringLiteral("Tým 16");
+        QTest::newRow("empty line") << QByteArray("a\r\n\r\nc\r\n") << 2 << QString();
+        QTest::newRow("spaces kept")
+            << QByteArray(" Union  Chlum \r\n") << 1 << QStringLiteral(" Union  Chlum ");
+        QTest::newRow("lines after the sixteenth") << sixteenLines("T\xFDm ") + "navic\r\n"
+                                                   << 16 << QStringLiteral("Tým 16");
+    }
+    void fetchLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        const QString file = write(QStringLiteral("jmena.tip"), bytes);
+        QCOMPARE(roster::fetchLine(file, line), std::optional<QString>(text));
+    }
+
+    void nothingPastTheEndOrWithoutFile()
+    {
+        const QString file = write(QStringLiteral("jmena.tip"), linesUpTo(3, "T"));
+        QVERIFY(!roster::fetchLine(file, 4));
+        QVERIFY(!roster::fetchLine(path(QStringLiteral("chybi.tip")), 1));
+    }
+
+    void editedFileCountsAtNextFetch()
+    {
+        const QString file = write(QStringLiteral("jmena.tip"), linesUpTo(16, "Star\xFD "));
+        QCOMPARE(roster::fetchLine(file, 3), std::optional<QString>(QStringLiteral("Starý 3")));
+
+        write(QStringLiteral("jmena.tip"), linesUpTo(16, "Nov\xFD "));
+        QCOMPARE(roster::fetchLine(file, 3), std::optional<QString>(QStringLiteral("Nový 3")));
+
+        write(QStringLiteral("jmena.tip"), linesUpTo(2, "Nov\xFD "));
+        QVERIFY(!roster::fetchLine(file, 3));
+
+        QVERIFY(QFile::remove(file));
+        QVERIFY(!roster::fetchLine(file, 1));
+    }
+
+    // One file is spoilt at a time; the message must name it and, where a
+    // line is at fault, that line.
+    void findFault_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+
+        QTest::newRow("names missing") << "jmena.tip" << true << QByteArray() << 0;
+        QTest::newRow("qualities missing") << "kvality.tip" << true << QByteArray() << 0;
+        QTest::newRow("stadiums missing") << "stadiony.tip" << true << QByteArray() << 0;
+
+        QTest::newRow("names empty") << "jmena.tip" << false << QByteArray() << 1;
+        QTest::newRow("names with 15 lines") << "jmena.tip" << false << linesUpTo(15, "T") << 16;
+        QTest::newRow("qualities with 12 lines")
+            << "kvality.tip" << false << linesUpTo(12, "") << 13;
+        QTest::newRow("stadiums with 1 line") << "stadiony.tip" << false << linesUpTo(1, "S") << 2;
+
+        QTest::newRow("quality with letters")
+            << "kvality.tip" << false << qualitiesWithLine(5, "abc") << 5;
+        QTest::newRow("quality with decimals")
+            << "kvality.tip" << false << qualitiesWithLine(7, "12,5") << 7;
+        QTest::newRow("quality empty") << "kvality.tip" << false << qualitiesWithLine(9, "") << 9;
+        QTest::newRow("last quality not a number")
+            << "kvality.tip" << false << qualitiesWithLine(16, "x") << 16;
+    }
+    void findFault()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, missing);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+
+        writeGoodFiles();
+        if (missing) {
+            QVERIFY(QFile::remove(path(fileName)));
+        } else {
+            write(fileName, bytes);
+        }
+
+        const std::optional<QString> fault = roster::findFault(files());
+        QVERIFY(fault);
+        QVERIFY2(fault->contains(fileName), qPrintable(*fault));
+        if (line > 0) {
+            const QRegularExpression namesLine(QStringLiteral("řád\\w*\\s+%1\\b").arg(line));
+            QVERIFY2(namesLine.match(*fault).hasMatch(), qPrintable(*fault));
+        }
+    }
+
+    void noFault_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("as written") << "jmena.tip" << sixteenLines("Sokol ");
+        QTest::newRow("last quality without CR LF")
+            << "kvality.tip" << qualitiesWithLine(0, {}).chopped(2);
+        QTest::newRow("garbage after the sixteenth quality")
+            << "kvality.tip" << qualitiesWithLine(0, {}) + "abc\r\n\r\n12,5\r\n";
+        QTest::newRow("extra name lines") << "jmena.tip" << sixteenLines("T") + "T17\r\nT18\r\n";
+    }
+    void noFault()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+
+        writeGoodFiles();
+        write(fileName, bytes);
+        const std::optional<QString> fault = roster::findFault(files());
+        QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
+    }
+
+    void shippedFilesHaveNoFault()
+    {
+        const QString data = QStringLiteral(VENTOLO_DATA_DIR);
+        const roster::Files shipped{data + QStringLiteral("/tvh.tip"),
+                                    data + QStringLiteral("/ktvh.tip"),
+                                    data + QStringLiteral("/stvh.tip")};
+        const std::optional<QString> fault = roster::findFault(shipped);
+        QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
+    }
+};
+
+} // namespace
+
+QTEST_APPLESS_MAIN(RosterFilesTest)
+
+#include "test_rosterfiles.moc"

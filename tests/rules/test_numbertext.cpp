@@ -1,0 +1,119 @@
+#include "suites.h"
+
+#include "common/numbertext.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void format_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("odds step") << 3.9 - 0.05 << "3,85";
+        QTest::newRow("half") << 100 - 12.5 << "87,5";
+        QTest::newRow("whole, no decimals") << 2.0 << "2";
+        QTest::newRow("negative whole") << -2.0 << "-2";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("binary noise cut at 15 digits") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("fifteen significant digits") << 1.0 / 3 << "0,333333333333333";
+        QTest::newRow("past 32-bit int") << 2147483648.0 << "2147483648";
+        QTest::newRow("three billion") << 3000000000.0 << "3000000000";
+        QTest::newRow("16 digits, whole") << 1234567890123456.0 << "1234567890123456";
+        QTest::newRow("2^53") << 9007199254740992.0 << "9007199254740992";
+    }
+    void format()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(numbertext::format(value), text);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isNumber");
+        QTest::addColumn<double>("value");
+
+        QTest::newRow("comma") << "3,85" << true << 3.85;
+        QTest::newRow("point") << "3.85" << true << 3.85;
+        QTest::newRow("whole") << "10" << true << 10.0;
+        QTest::newRow("negative") << "-2,5" << true << -2.5;
+        QTest::newRow("past 32-bit int") << "3000000000" << true << 3000000000.0;
+
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("blank") << "   " << false << 0.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("trailing letter") << "12a" << false << 0.0;
+        QTest::newRow("exponent") << "1e3" << false << 0.0;
+        QTest::newRow("inf") << "inf" << false << 0.0;
+        QTest::newRow("nan") << "nan" << false << 0.0;
+        QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+        QTest::newRow("point and comma") << "1.2,3" << false << 0.0;
+        QTest::newRow("hex") << "0x10" << false << 0.0;
+        QTest::newRow("space inside") << "1 000" << false << 0.0;
+        QTest::newRow("thousands of digits") << QString(3000, '9') << false << 0.0;
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isNumber);
+        QFETCH(double, value);
+
+        const std::optional<double> parsed = numbertext::parse(text);
+        QCOMPARE(parsed.has_value(), isNumber);
+        if (isNumber) {
+            QCOMPARE(*parsed, value);
+        }
+    }
+
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+
+        QTest::newRow("138.5 down to even") << 138.5 << 138.0;
+        QTest::newRow("139.5 up to even") << 139.5 << 140.0;
+        QTest::newRow("0.5") << 0.5 << 0.0;
+        QTest::newRow("below half") << 128.49 << 128.0;
+        QTest::newRow("above half") << 128.51 << 129.0;
+        QTest::newRow("negative half") << -2.5 << -2.0;
+        QTest::newRow("three billion and a half") << 3000000000.5 << 3000000000.0;
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(::roundHalfEven(value), rounded);
+    }
+
+    void formatTwoDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("one") << 1.0 << "1,00";
+        QTest::newRow("three") << 3.0 << "3,00";
+        QTest::newRow("one decimal") << 2.5 << "2,50";
+        QTest::newRow("rounded") << 4.607375 << "4,61";
+    }
+    void formatTwoDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(numbertext::formatTwoDecimals(value), text);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QObject> makeNumberTextTest() { return std::make_unique<NumberTextTest>(); }
+
+#include "test_numbertext.moc"
