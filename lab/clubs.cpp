@@ -1,0 +1,56 @@
+#include "clubs.h"
+
+#include "roster/rosterfiles.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace lab {
+namespace {
+
+// fetchLine cannot tell a missing file from a short one; the message can.
+QString unreadable(const QString& path)
+{
+    if (!QFileInfo(path).isReadable()) {
+        return QStringLiteral("cannot read %1").arg(path);
+    }
+    return QStringLiteral("%1 has fewer than %2 lines").arg(path).arg(roster::teamCount);
+}
+
+std::optional<int> quality(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?\\d{1,6}$"));
+    if (!whole.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    return text.toInt();
+}
+
+} // namespace
+
+std::variant<QVector<Club>, RosterError> readClubs()
+{
+    const roster::Files files;
+    QVector<Club> clubs;
+    for (int n = 1; n <= roster::teamCount; ++n) {
+        const std::optional<QString> name = roster::fetchLine(files.names, n);
+        if (!name) {
+            return RosterError{unreadable(files.names)};
+        }
+        const std::optional<QString> text = roster::fetchLine(files.qualities, n);
+        if (!text) {
+            return RosterError{unreadable(files.qualities)};
+        }
+        const std::optional<int> q = quality(*text);
+        if (!q) {
+            return RosterError{QStringLiteral("%1, line %2: \"%3\" is not a whole number")
+                                   .arg(files.qualities)
+                                   .arg(n)
+                                   .arg(*text)};
+        }
+        clubs.append({*name, *q});
+    }
+    return clubs;
+}
+
+} // namespace lab

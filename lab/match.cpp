@@ -1,0 +1,70 @@
+#include "match.h"
+
+#include "friendly/rules/goalminutes.h"
+#include "friendly/rules/matchminute.h"
+
+namespace lab {
+namespace {
+
+void keepOdds(MatchRecord& record, const oddsbands::Result& priced)
+{
+    if (priced.odds) {
+        record.odds = *priced.odds;
+        record.priced = true;
+    }
+}
+
+void playMinutes(MatchRecord& record, matchminute::State state, Random& random)
+{
+    for (int minute = 0; minute < matchminute::fullTime; ++minute) {
+        const matchminute::Events events = matchminute::play(state, random);
+        if (events.homeScored) {
+            record.homeMinutes[static_cast<std::size_t>(record.homeGoals++)] =
+                static_cast<std::uint8_t>(state.clock);
+        }
+        if (events.awayScored) {
+            record.awayMinutes[static_cast<std::size_t>(record.awayGoals++)] =
+                static_cast<std::uint8_t>(state.clock);
+        }
+    }
+}
+
+matchminute::State kickOff(double homeQuality, double awayQuality, goalminutes::Pair first)
+{
+    matchminute::State state;
+    state.homeNext = first.home;
+    state.awayNext = first.away;
+    state.homeQuality = homeQuality;
+    state.awayQuality = awayQuality;
+    return state;
+}
+
+} // namespace
+
+MatchRecord playFriendly(double homeQuality, double awayQuality, Random& random)
+{
+    MatchRecord record;
+    goalminutes::Pair first = goalminutes::drawFirst(homeQuality, awayQuality, random);
+    const oddsbands::Result priced = oddsbands::apply(homeQuality, awayQuality, random, true);
+    keepOdds(record, priced);
+    // The odds maker's re-drawn minutes overwrite the first ones on the screen.
+    if (priced.homeMinute) {
+        first.home = *priced.homeMinute;
+    }
+    if (priced.awayMinute) {
+        first.away = *priced.awayMinute;
+    }
+    playMinutes(record, kickOff(homeQuality, awayQuality, first), random);
+    return record;
+}
+
+MatchRecord playTicket(double homeQuality, double awayQuality, Random& random)
+{
+    MatchRecord record;
+    keepOdds(record, oddsbands::apply(homeQuality, awayQuality, random, false));
+    const goalminutes::Pair first = goalminutes::drawFirst(homeQuality, awayQuality, random);
+    playMinutes(record, kickOff(homeQuality, awayQuality, first), random);
+    return record;
+}
+
+} // namespace lab

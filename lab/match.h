@@ -1,0 +1,38 @@
+#pragma once
+
+#include "friendly/rules/oddsbands.h"
+
+#include <array>
+#include <cstdint>
+
+class Random;
+
+// One match played headless by the game's own rule functions.
+namespace lab {
+
+enum class Mode { Friendly, Ticket };
+
+struct MatchRecord {
+    oddsbands::Odds odds{}; // as the odds maker drew them; all zero if no band held
+    bool priced = false;
+    int homeGoals = 0;
+    int awayGoals = 0;
+    // A side scores at most once a minute, so 90 entries always suffice. Left
+    // uninitialised on purpose: only the first homeGoals / awayGoals count.
+    std::array<std::uint8_t, 90> homeMinutes;
+    std::array<std::uint8_t, 90> awayMinutes;
+};
+
+// What the friendly match screen does on activation and then minute by minute.
+MatchRecord playFriendly(double homeQuality, double awayQuality, Random& random);
+
+// What a ticket row does: priced first without re-drawn minutes, then played.
+MatchRecord playTicket(double homeQuality, double awayQuality, Random& random);
+
+inline MatchRecord play(Mode mode, double homeQuality, double awayQuality, Random& random)
+{
+    return mode == Mode::Friendly ? playFriendly(homeQuality, awayQuality, random)
+                                  : playTicket(homeQuality, awayQuality, random);
+}
+
+} // namespace lab

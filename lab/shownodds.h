@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace lab {
+
+// The odds as the player reads them: written to a label by numbertext::format
+// and read back by numbertext::value, which drops the last-bit noise of the
+// odds maker's sums. A match draws only a few dozen distinct odds, so each is
+// converted once and remembered; the hot loop stays free of QString.
+class ShownOdds {
+  public:
+    double operator()(double drawn);
+
+  private:
+    struct Slot {
+        std::uint64_t bits = 0;
+        double shown = 0;
+        bool used = false;
+    };
+    static constexpr std::size_t slotCount = 256;
+    std::array<Slot, slotCount> slots_{};
+    std::size_t used_ = 0;
+};
+
+} // namespace lab

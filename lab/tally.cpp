@@ -1,0 +1,63 @@
+#include "tally.h"
+
+#include "match.h"
+#include "shownodds.h"
+
+#include <algorithm>
+
+namespace lab {
+
+void Tally::add(const MatchRecord& record, ShownOdds& shown)
+{
+    ++matches;
+    homeGoals += static_cast<std::uint64_t>(record.homeGoals);
+    awayGoals += static_cast<std::uint64_t>(record.awayGoals);
+    for (std::size_t i = 0; i < outcomeCount; ++i) {
+        const double odds = record.priced ? shown(record.odds[i]) : 0.0;
+        oddsSum[i] += odds;
+        if (outcome::wins(outcome::all[i], record.homeGoals, record.awayGoals)) {
+            ++wins[i];
+            paidSum[i] += odds;
+        }
+    }
+}
+
+void Tally::merge(const Tally& other)
+{
+    matches += other.matches;
+    homeGoals += other.homeGoals;
+    awayGoals += other.awayGoals;
+    for (std::size_t i = 0; i < outcomeCount; ++i) {
+        wins[i] += other.wins[i];
+        oddsSum[i] += other.oddsSum[i];
+        paidSum[i] += other.paidSum[i];
+    }
+}
+
+double Summary::bestReturn() const
+{
+    return std::max_element(outcomes.begin(), outcomes.end(),
+                            [](const OutcomeSummary& a, const OutcomeSummary& b) {
+                                return a.expectedReturn < b.expectedReturn;
+                            })
+        ->expectedReturn;
+}
+
+Summary summarise(const Tally& tally)
+{
+    Summary summary;
+    summary.matches = tally.matches;
+    if (tally.matches == 0) {
+        return summary;
+    }
+    const auto n = static_cast<double>(tally.matches);
+    for (std::size_t i = 0; i < outcomeCount; ++i) {
+        summary.outcomes[i] = {static_cast<double>(tally.wins[i]) / n, tally.oddsSum[i] / n,
+                               tally.paidSum[i] / n};
+    }
+    summary.homeGoalsMean = static_cast<double>(tally.homeGoals) / n;
+    summary.awayGoalsMean = static_cast<double>(tally.awayGoals) / n;
+    return summary;
+}
+
+} // namespace lab

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "friendly/rules/outcome.h"
+
+#include <array>
+#include <cstdint>
+
+namespace lab {
+
+struct MatchRecord;
+class ShownOdds;
+
+constexpr std::size_t outcomeCount = outcome::all.size();
+
+// Running sums over a chunk of matches. Counts are whole numbers; the sums of
+// odds are doubles, so chunks must be merged in a fixed order to give the same
+// bits whatever thread played them.
+struct Tally {
+    std::uint64_t matches = 0;
+    std::array<std::uint64_t, outcomeCount> wins{};
+    std::array<double, outcomeCount> oddsSum{};
+    std::array<double, outcomeCount> paidSum{}; // odds x win: the payout per Kč staked
+    std::uint64_t homeGoals = 0;
+    std::uint64_t awayGoals = 0;
+
+    void add(const MatchRecord& record, ShownOdds& shown);
+    void merge(const Tally& other);
+};
+
+struct OutcomeSummary {
+    double probability = 0;
+    double oddsMean = 0;
+    double expectedReturn = 0; // per Kč staked; above 1 the bet beats the bookmaker
+};
+
+struct Summary {
+    std::uint64_t matches = 0;
+    std::array<OutcomeSummary, outcomeCount> outcomes{};
+    double homeGoalsMean = 0;
+    double awayGoalsMean = 0;
+
+    double bestReturn() const;
+};
+
+Summary summarise(const Tally& tally);
+
+} // namespace lab
