@@ -5,7 +5,8 @@
 
 Label::Label(QWidget* parent, const char* name, const QRect& place, const QString& caption,
              const QFont& font, int looks)
-    : QLabel(parent), opaque_(looks & Opaque)
+    : QLabel(parent), designPixelSize_(font.pixelSize()), shrinkToFit_(looks & ShrinkToFit),
+      opaque_(looks & Opaque)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(place);
@@ -32,6 +33,33 @@ void Label::setCaption(const QString& caption)
     QString shown = caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setText(shown);
+    fitFont();
+}
+
+void Label::fitFont()
+{
+    if (!shrinkToFit_ || designPixelSize_ <= 0) {
+        return;
+    }
+    constexpr int smallest = 9;
+    QFont f = font();
+    const int room = contentsRect().width();
+    int size = designPixelSize_;
+    f.setPixelSize(size);
+    const int designAscent = QFontMetrics(f).ascent();
+    while (size > smallest && QFontMetrics(f).horizontalAdvance(text()) > room) {
+        f.setPixelSize(--size);
+    }
+    setFont(f);
+    // A smaller font sits on the same baseline as its neighbours.
+    const int border = borderStyle_;
+    setContentsMargins(border, border + designAscent - QFontMetrics(f).ascent(), border, border);
+}
+
+void Label::setTextLift(int pixels)
+{
+    textLift_ = pixels;
+    update();
 }
 
 void Label::setForeColor(VbColor color)
@@ -52,6 +80,7 @@ void Label::setBorderStyle(int style)
 {
     borderStyle_ = style;
     setContentsMargins(style, style, style, style);
+    fitFont();
     update();
 }
 
@@ -60,6 +89,7 @@ void Label::setFontBold(bool bold)
     QFont f = font();
     f.setBold(bold);
     setFont(f);
+    fitFont();
 }
 
 void Label::paintEvent(QPaintEvent* event)
@@ -67,7 +97,14 @@ void Label::paintEvent(QPaintEvent* event)
     if (opaque_) {
         QPainter(this).fillRect(rect(), vbcolor::toQColor(backColor_));
     }
-    QLabel::paintEvent(event);
+    if (textLift_ != 0) {
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(contentsRect().translated(0, -textLift_), int(alignment()), text());
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (borderStyle_ != 0) {
         QPainter painter(this);
         painter.setPen(QColor(64, 64, 64));

@@ -15,7 +15,10 @@ class Label : public QLabel {
         Bordered = 2,
         Centred = 4,
         RightAligned = 8,
-        Wrapped = 16
+        Wrapped = 16,
+        // A caption too long for the label is drawn in a smaller font rather
+        // than cut off (ticket names with the score behind them).
+        ShrinkToFit = 32
     };
 
     Label(QWidget* parent, const char* name, const QRect& place, const QString& caption,
@@ -32,6 +35,9 @@ class Label : public QLabel {
     void setBorderStyle(int style);
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool bold);
+    // Draws the text this many pixels higher than its place, for a label
+    // that reaches below the edge of its screen.
+    void setTextLift(int pixels);
 
   signals:
     void clicked();
@@ -46,7 +52,12 @@ class Label : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void fitFont();
+
     QString caption_;
+    int designPixelSize_ = 0;
+    bool shrinkToFit_ = false;
+    int textLift_ = 0;
     VbColor foreColor_ = vbcolor::buttonText;
     VbColor backColor_ = vbcolor::buttonFace;
     int borderStyle_ = 0;

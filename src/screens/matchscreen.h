@@ -20,6 +20,11 @@ class MatchScreen : public Screen {
   public:
     using Screen::Screen;
 
+  protected:
+    // Looks the two match screens give their panel alike, after building it.
+    void finishMatchPanel();
+
+  public:
     Shape* Shape1;
     PictureBox* logo_d;
     PictureBox* logo_h;

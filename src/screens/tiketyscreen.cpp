@@ -52,9 +52,9 @@ TiketyScreen::TiketyScreen(QWidget* parent) : Screen(parent, "tikety")
     Shape1 = new Shape(this, "Shape1", {72, 192, 305, 401}, vbcolor::white, 2, vbcolor::white, 10);
     Shape2 = new Shape(this, "Shape2", {360, 192, 233, 401}, vbcolor::white, 2, vbcolor::silver, 10);
     for (int r = 0; r < rowCount; ++r) tick[r]    = new Label(this, "tick",    {80, rowY(r), 17, 17}, QString(), plain, L::Opaque | L::Bordered);
-    for (int r = 0; r < rowCount; ++r) tym_d[r]   = new Label(this, "tym_d",   {104, rowY(r), 97, 25}, QStringLiteral("A"), name, L::Transparent | L::RightAligned);
+    for (int r = 0; r < rowCount; ++r) tym_d[r]   = new Label(this, "tym_d",   {104, rowY(r), 97, 25}, QStringLiteral("A"), name, L::Transparent | L::RightAligned | L::ShrinkToFit);
     for (int r = 0; r < rowCount; ++r) pomlcka[r] = new Label(this, "pomlcka", {200, rowY(r), 17, 17}, QStringLiteral("-"), name, L::Transparent | L::Centred);
-    for (int r = 0; r < rowCount; ++r) tym_h[r]   = new Label(this, "tym_h",   {216, rowY(r), 97, 25}, QStringLiteral("B"), name, L::Transparent);
+    for (int r = 0; r < rowCount; ++r) tym_h[r]   = new Label(this, "tym_h",   {216, rowY(r), 97, 25}, QStringLiteral("B"), name, L::Transparent | L::ShrinkToFit);
     for (int r = 0; r < rowCount; ++r) tip[r]     = tipList(this, r);
     hlav1  = new Label(this, "hlav1",  {376, 184, 41, 25}, QStringLiteral("1"), header, headerLook);
     hlav0  = new Label(this, "hlav0",  {416, 184, 41, 25}, QStringLiteral("0"), header, headerLook);

@@ -57,8 +57,10 @@ TzapasScreen::TzapasScreen(QWidget* parent) : MatchScreen(parent, "tzapas")
     }
     // clang-format on
 
-    strelci_d->setBackColor(vbcolor::white);
-    strelci_h->setBackColor(vbcolor::white);
+    finishMatchPanel();
+    // The label reaches below the client area; lifting the text a little
+    // keeps the whole stadium name on screen.
+    lblstadion->setTextLift(3);
     for (QWidget* holder : std::initializer_list<QWidget*>{domaci, hoste, kval_d, kval_h, j}) {
         holder->hide();
     }

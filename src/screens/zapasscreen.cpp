@@ -80,8 +80,7 @@ ZapasScreen::ZapasScreen(QWidget* parent) : MatchScreen(parent, "zapas")
     }
     // clang-format on
 
-    strelci_d->setBackColor(vbcolor::white);
-    strelci_h->setBackColor(vbcolor::white);
+    finishMatchPanel();
     for (QWidget* holder : std::initializer_list<QWidget*>{domaci, hoste, kval_d, kval_h, tip_2}) {
         holder->hide();
     }
