@@ -8,7 +8,10 @@ Shape::Shape(QWidget* parent, const char* name, const QRect& place, std::optiona
       cornerRadius_(cornerRadius)
 {
     setObjectName(QString::fromLatin1(name));
-    setGeometry(place);
+    // A wide border runs along the middle of the rectangle's edge, so half of
+    // it lies outside: a thick frame stays visible around a picture box.
+    const int outside = borderWidth / 2;
+    setGeometry(place.adjusted(-outside, -outside, outside, outside));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -17,7 +20,10 @@ void Shape::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, cornerRadius_ > 0);
     const qreal half = borderWidth_ / 2.0;
-    const QRectF inside = QRectF(rect()).adjusted(half, half, -half, -half);
+    const qreal outside = borderWidth_ / 2;
+    const QRectF place = QRectF(rect()).adjusted(outside, outside, -outside, -outside);
+    // Thin borders stay inside the rectangle, wide ones straddle its edge.
+    const QRectF inside = borderWidth_ > 1 ? place : place.adjusted(half, half, -half, -half);
     painter.setBrush(fill_ ? QBrush(vbcolor::toQColor(*fill_)) : QBrush(Qt::NoBrush));
     QPen pen(vbcolor::toQColor(borderColor_), borderWidth_);
     pen.setJoinStyle(Qt::MiterJoin);
