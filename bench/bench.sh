@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the Release game and a minimal Qt window, then measures both side by
+# side in a private X server: start-up, peak memory, the wall time of a played
+# friendly match and the CPU spent idle on each screen.
+#   bench/bench.sh [runs]        (VENTOLO_SOURCE / VENTOLO_RELEASE_BUILD to override)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=${VENTOLO_SOURCE:-$(dirname "$here")}
+build=${VENTOLO_RELEASE_BUILD:-$source_dir/build-release}
+runs=${1:-10}
+
+cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVENTOLO_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target ventolo >/dev/null
+cmake -S "$here/minimal" -B "$build/bench-minimal" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build/bench-minimal" -j2 >/dev/null
+
+exec /usr/bin/python3 "$here/measure.py" "$build/run" "$build/bench-minimal/minimal" "$runs"

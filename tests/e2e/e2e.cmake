@@ -1,0 +1,18 @@
+# Tests of the real game: a full play in a private X server read through the
+# accessibility bus, and the desktop install.
+
+# pyatspi is packaged for the system's Python only.
+find_program(VENTOLO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+
+add_test(NAME e2e_play
+         COMMAND ${VENTOLO_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/play.py
+                 --run-dir ${VENTOLO_RUN_DIR} --shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
+set_tests_properties(e2e_play PROPERTIES
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                     TIMEOUT 300)
+
+add_test(NAME e2e_install
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                 -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
+                 -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
+set_tests_properties(e2e_install PROPERTIES TIMEOUT 120)
