@@ -32,6 +32,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    // A steady caret: a blinking one would wake the game twice a second
+    // while the player only looks at the screen.
+    QApplication::setCursorFlashTime(0);
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
     App app({Services::desktop(), displayModes(), std::move(messages), {}, {}});
