@@ -16,7 +16,9 @@ void keepOdds(MatchRecord& record, const oddsbands::Result& priced)
 
 void playMinutes(MatchRecord& record, matchminute::State state, Random& random)
 {
-    for (int minute = 0; minute < matchminute::fullTime; ++minute) {
+    while (state.clock < matchminute::fullTime) {
+        // Minutes without a goal or a whistle only move the clock.
+        state.clock = matchminute::nextEventMinute(state) - 1;
         const matchminute::Events events = matchminute::play(state, random);
         if (events.homeScored) {
             record.homeMinutes[static_cast<std::size_t>(record.homeGoals++)] =

@@ -123,6 +123,51 @@ class MatchMinuteTest : public QObject {
         QCOMPARE(fullTimes, QList<int>{90});
     }
 
+    // A headless run that jumps to the next event must play the very match
+    // that ninety ticks play (home goals by minute, away goals negated).
+    void skippingQuietMinutesPlaysTheSameMatch()
+    {
+        for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+            const double quality = 5 + seed % 60;
+            auto start = stateAt(0, static_cast<int>(seed % 97) - 3, static_cast<int>(seed % 89));
+            start.homeQuality = quality;
+            start.awayQuality = 70 - quality;
+            Random ticking([] { return 0u; });
+            Random skipping([] { return 0u; });
+            ticking.seed(seed);
+            skipping.seed(seed);
+
+            auto everyMinute = start;
+            QList<int> tickedGoals;
+            for (int minute = 1; minute <= 90; ++minute) {
+                const auto events = matchminute::play(everyMinute, ticking);
+                if (events.homeScored) {
+                    tickedGoals.append(everyMinute.clock);
+                }
+                if (events.awayScored) {
+                    tickedGoals.append(-everyMinute.clock);
+                }
+            }
+            auto jumping = start;
+            QList<int> skippedGoals;
+            while (jumping.clock < 90) {
+                jumping.clock = matchminute::nextEventMinute(jumping) - 1;
+                const auto events = matchminute::play(jumping, skipping);
+                if (events.homeScored) {
+                    skippedGoals.append(jumping.clock);
+                }
+                if (events.awayScored) {
+                    skippedGoals.append(-jumping.clock);
+                }
+            }
+            QCOMPARE(skippedGoals, tickedGoals);
+            QCOMPARE(jumping.homeGoals, everyMinute.homeGoals);
+            QCOMPARE(jumping.awayGoals, everyMinute.awayGoals);
+            QCOMPARE(jumping.homeNext, everyMinute.homeNext);
+            QCOMPARE(jumping.awayNext, everyMinute.awayNext);
+        }
+    }
+
     void scorerLines()
     {
         QCOMPARE(matchminute::homeScorerLine(12), QStringLiteral("12. domácí vstřelili gól!!\r\n"));

@@ -23,6 +23,17 @@ Events play(State& state, Random& random)
     return events;
 }
 
+int nextEventMinute(const State& state)
+{
+    int next = state.clock < halfTime ? halfTime : fullTime;
+    for (const int goal : {state.homeNext, state.awayNext}) {
+        if (goal > state.clock && goal < next) {
+            next = goal;
+        }
+    }
+    return next;
+}
+
 QString homeScorerLine(int minute)
 {
     return QString::number(minute) + QStringLiteral(". domácí vstřelili gól!!\r\n");

@@ -31,6 +31,11 @@ struct Events {
 // next-goal minute (home first) and draws that side's next one.
 Events play(State& state, Random& random);
 
+// The next minute in which a tick does more than advance the clock: a goal
+// minute still to come, half time or full time. A headless run may move the
+// clock to the minute before it and play on from there.
+int nextEventMinute(const State& state);
+
 // "12. domácí vstřelili gól!!" / "12. hosté vstřelili gól!!", ended by CR LF.
 QString homeScorerLine(int minute);
 QString awayScorerLine(int minute);
