@@ -4,7 +4,6 @@
 #include "controls/picture.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
-#include "friendly/handlers.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
@@ -41,7 +40,7 @@ void arrangeTwoOne(Game& g)
 void playToTheWhistle(Game& g)
 {
     for (int minute = 1; minute <= 90; ++minute) {
-        g.stage.dispatch([&g] { zapas_Timer1_Timer(g); });
+        emit g.zapas.Timer1->timeout(); // one tick, as the timer delivers it
     }
 }
 

@@ -10,7 +10,6 @@
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
 #include "support/testgame.h"
-#include "ticket/handlers.h"
 
 #include <QTest>
 #include <set>
@@ -40,7 +39,7 @@ void playRow(Game& g, Score score)
         // Each side scores in the first minutes until it has its goals.
         tz.domaci->setCaption(QString::number(minute <= score.home ? minute : -5));
         tz.hoste->setCaption(QString::number(minute <= score.away ? minute : -5));
-        g.stage.dispatch([&g] { tzapas_Timer1_Timer(g); });
+        emit tz.Timer1->timeout();
     }
     QVERIFY(tz.cmdZpet->isEnabled());
     input::click(tz.cmdZpet);
