@@ -27,7 +27,8 @@ void Image::setPicture(const QPixmap& picture)
 
 void Image::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, picture()); }
 
-void Image::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+// A picture is a control of its own: the mouse over it is not over the screen.
+void Image::mouseMoveEvent(QMouseEvent*) {}
 
 void Image::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
 

@@ -15,7 +15,6 @@ class Image : public QWidget {
 
   signals:
     void doubleClicked();
-    void mouseMoved();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

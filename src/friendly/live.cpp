@@ -2,7 +2,6 @@
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
-#include "controls/timer.h"
 #include "handlers.h"
 #include "matchpanel.h"
 #include "rules/outcome.h"
@@ -31,8 +30,6 @@ void zapas_Timer1_Timer(Game& game)
     if (!playMatchMinute(z, game.random)) {
         return;
     }
-    z.Timer1->setEnabled(false);
-    z.cmdZpet->setEnabled(true);
     z.cmdDalsi->setEnabled(true);
     settle(z);
 }

@@ -1,8 +1,10 @@
 #include "matchpanel.h"
 
 #include "common/numbertext.h"
+#include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "controls/timer.h"
 #include "rules/goalminutes.h"
 #include "rules/matchminute.h"
 #include "screens/matchscreen.h"
@@ -54,6 +56,10 @@ bool playMatchMinute(MatchScreen& s, Random& random)
     if (events.halfTime) {
         s.polocas_d->setCaption(s.goly_d->caption());
         s.polocas_h->setCaption(s.goly_h->caption());
+    }
+    if (events.fullTime) {
+        s.Timer1->setEnabled(false);
+        s.cmdZpet->setEnabled(true);
     }
     return events.fullTime;
 }

@@ -8,8 +8,8 @@ class Random;
 // The first next-goal minutes from the two qualities on the screen.
 void drawGoalMinutes(MatchScreen& screen, Random& random);
 
-// One tick: the clock, goals and scorer lines, the half-time copy. True at
-// the final whistle.
+// One tick: the clock, goals and scorer lines, the half-time copy. At the
+// final whistle it stops the timer, enables "<- zpět" and returns true.
 bool playMatchMinute(MatchScreen& screen, Random& random);
 
 int homeGoals(const MatchScreen& screen);

@@ -2,7 +2,6 @@
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/label.h"
-#include "controls/timer.h"
 #include "friendly/matchpanel.h"
 #include "friendly/rules/outcome.h"
 #include "handlers.h"
@@ -38,8 +37,6 @@ void tzapas_Timer1_Timer(Game& game)
     if (!playMatchMinute(tz, game.random)) {
         return;
     }
-    tz.Timer1->setEnabled(false);
-    tz.cmdZpet->setEnabled(true);
     TiketyScreen& t = game.tikety;
     const int k = static_cast<int>(numbertext::value(tz.j->caption()));
     const int home = homeGoals(tz);
