@@ -28,7 +28,7 @@ start=$(date +%s%N)
     --threads 1 --json >/dev/null
 end=$(date +%s%N)
 
-awk -v n="$matches" -v mode="$mode" -v ns="$((end - start))" 'BEGIN {
+LC_ALL=C awk -v n="$matches" -v mode="$mode" -v ns="$((end - start))" 'BEGIN {
     s = ns / 1e9
     printf "ventolo-sim: %d %s matches on 1 thread in %.2f s = %.2f million matches/s per core\n",
            n, mode, s, n / s / 1e6

@@ -2,8 +2,7 @@
 function(ventolo_unit_test name library)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE ${library} Qt6::Test)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  ventolo_add_test(NAME ${name} COMMAND ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 ventolo_unit_test(test_rules ventolo_rules
@@ -18,6 +17,10 @@ ventolo_unit_test(test_rules ventolo_rules
   ${CMAKE_CURRENT_LIST_DIR}/rules/test_stake.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules/test_payout.cpp
 )
+
+# The rules once more under another comma locale than the players' own.
+ventolo_add_test(NAME test_rules COMMAND test_rules ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                 LOCALES de_DE.UTF-8)
 
 ventolo_unit_test(test_roster ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/roster/test_rosterfiles.cpp

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev libxrandr-dev fonts-liberation2
   xvfb xdotool x11-xserver-utils imagemagick xauth
-  dbus at-spi2-core python3-pyatspi desktop-file-utils
+  dbus at-spi2-core python3-pyatspi desktop-file-utils locales
 )
 
 missing=()
@@ -23,4 +23,20 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The players' locale and one more with a decimal comma: the tests run in both.
+wanted_locales=(cs_CZ.UTF-8 de_DE.UTF-8)
+generate=()
+for wanted in "${wanted_locales[@]}"; do
+  installed="${wanted%%.*}.utf8"
+  locale -a 2>/dev/null | grep -qx "$installed" || generate+=("$wanted")
+done
+if ((${#generate[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  for wanted in "${generate[@]}"; do
+    $sudo sed -i "s/^# *\(${wanted} UTF-8\)/\1/" /etc/locale.gen
+  done
+  $sudo locale-gen >/dev/null
 fi

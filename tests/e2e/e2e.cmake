@@ -4,12 +4,11 @@
 # pyatspi is packaged for the system's Python only.
 find_program(VENTOLO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 
-add_test(NAME e2e_play
-         COMMAND ${VENTOLO_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/play.py
-                 --run-dir ${VENTOLO_RUN_DIR} --shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
-set_tests_properties(e2e_play PROPERTIES
-                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-                     TIMEOUT 300)
+ventolo_add_test(NAME e2e_play
+                 COMMAND ${VENTOLO_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/play.py
+                         --run-dir ${VENTOLO_RUN_DIR} --shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots/@LOCALE@
+                 ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+                 PROPERTIES TIMEOUT 300)
 
 add_test(NAME e2e_install
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}

@@ -1,10 +1,13 @@
 #include "suites.h"
 
 #include <QTest>
+#include <clocale>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // The session's locale, as the game's application object takes it.
+    std::setlocale(LC_ALL, "");
     std::vector<std::unique_ptr<QObject>> suites;
     suites.push_back(makeNumberTextTest());
     suites.push_back(makeRandomTest());

@@ -28,6 +28,8 @@ class NumberTextTest : public QObject {
         QTest::newRow("three billion") << 3000000000.0 << "3000000000";
         QTest::newRow("16 digits, whole") << 1234567890123456.0 << "1234567890123456";
         QTest::newRow("2^53") << 9007199254740992.0 << "9007199254740992";
+        QTest::newRow("below 10^-4") << 0.00001 << "1e-05";
+        QTest::newRow("past 2^53") << 2e16 << "2e+16";
     }
     void format()
     {
@@ -74,6 +76,27 @@ class NumberTextTest : public QObject {
         }
     }
 
+    // Whatever the game writes, reading it back gives the value the text holds,
+    // exponent form included (an account of 1e-05 or 2e+16 must not read as 0).
+    void writtenTextReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        for (const double magnitude :
+             {1e-9, 1.00000000031741e-05, 0.0001, 0.1 + 0.2, 87.5, 2147483648.5, 1e15 + 0.5,
+              1999999999999989.5, 9007199254740993.0, 2e16, 1.5e100, 1e300, 1.79e308}) {
+            QTest::addRow("%g", magnitude) << magnitude;
+            QTest::addRow("-%g", magnitude) << -magnitude;
+        }
+    }
+    void writtenTextReadsBack()
+    {
+        QFETCH(double, value);
+        const QString written = numbertext::format(value);
+        const double read = numbertext::value(written);
+        // Fifteen significant digits hold the value to within 5 parts in 10^15.
+        QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15, qPrintable(written));
+    }
+
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");
@@ -103,6 +126,15 @@ class NumberTextTest : public QObject {
         QTest::newRow("three") << 3.0 << "3,00";
         QTest::newRow("one decimal") << 2.5 << "2,50";
         QTest::newRow("rounded") << 4.607375 << "4,61";
+        QTest::newRow("half just below in binary") << 1.785 << "1,79";
+        QTest::newRow("half just above in binary") << 3.995 << "4,00";
+        QTest::newRow("exact binary half") << 2.625 << "2,63";
+        QTest::newRow("below a half") << 2.62499 << "2,62";
+        QTest::newRow("carry through nines") << 99.995 << "100,00";
+        QTest::newRow("negative half away from zero") << -2.625 << "-2,63";
+        QTest::newRow("tiny") << 0.004 << "0,00";
+        QTest::newRow("tiny half") << 0.005 << "0,01";
+        QTest::newRow("exponent-sized") << 1e20 << "100000000000000000000,00";
     }
     void formatTwoDecimals()
     {

@@ -56,6 +56,20 @@ class PayoutTest : public QObject {
         QTest::newRow("rounded to two decimals")
             << (QStringList{"1,45", "1,55", "2,05"} + QStringList(5, QStringLiteral("1")))
             << "4,61";
+        // Products that land exactly on a half round up, whichever side of the
+        // half their nearest double lies on (1.785 is just below, 3.995 just above).
+        const auto withOnes = [](QStringList tips) {
+            return tips + QStringList(8 - tips.size(), "1");
+        };
+        QTest::newRow("1,05 x 1,7 = 1,785") << withOnes({"1,05", "1,7"}) << "1,79";
+        QTest::newRow("2,35 x 1,7 = 3,995") << withOnes({"2,35", "1,7"}) << "4,00";
+        QTest::newRow("1,75 x 1,5 = 2,625") << withOnes({"1,75", "1,5"}) << "2,63";
+        QTest::newRow("2,05 x 1,5 = 3,075") << withOnes({"2,05", "1,5"}) << "3,08";
+        QTest::newRow("1,45 x 1,5 = 2,175") << withOnes({"1,45", "1,5"}) << "2,18";
+        QTest::newRow("1,15 x 1,5 = 1,725") << withOnes({"1,15", "1,5"}) << "1,73";
+        QTest::newRow("1,1 x 1,35 x 1,1 = 1,6335") << withOnes({"1,1", "1,35", "1,1"}) << "1,63";
+        QTest::newRow("9,95 x 9,95 x 1,05 = 103,95..")
+            << withOnes({"9,95", "9,95", "1,05"}) << "103,95";
     }
     void totalOdds()
     {

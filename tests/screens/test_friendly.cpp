@@ -128,6 +128,33 @@ class FriendlyTest : public QObject {
         QCOMPARE(z.money->caption(), QStringLiteral("90"));
     }
 
+    // In a Czech session the C library reads "12,5" as 12 and "2,75" as 2;
+    // the game's numbers must not follow it.
+    void aDecimalStakeOnDecimalOddsIsPaidExactly_data()
+    {
+        QTest::addColumn<QString>("stake");
+        QTest::newRow("comma") << QStringLiteral("12,5");
+        QTest::newRow("point") << QStringLiteral("12.5");
+    }
+    void aDecimalStakeOnDecimalOddsIsPaidExactly()
+    {
+        QFETCH(QString, stake);
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        input::click(g.menu.pratelak);
+        z.kurz1->setCaption(QStringLiteral("2,75"));
+        input::click(z.tip1);
+        input::type(z.sazka, stake);
+        arrangeTwoOne(g);
+        input::click(z.Command1);
+        QVERIFY(t.messages().isEmpty());
+        QCOMPARE(z.money->caption(), QStringLiteral("87,5"));
+        playToTheWhistle(g);
+        QCOMPARE(z.money->caption(), QStringLiteral("122")); // 87,5 + 12,5 x 2,75 = 121,875
+    }
+
     void hratRefusesBadBets_data()
     {
         QTest::addColumn<QString>("outcome");
