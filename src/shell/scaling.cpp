@@ -46,6 +46,7 @@ void restoreDesktopSettings()
     settings.clear();
 }
 
+// A player who asks for a window on the desktop keeps the desktop's scale.
 bool windowed(int argc, char* argv[])
 {
     return std::any_of(argv + std::min(argc, 1), argv + argc,
