@@ -31,3 +31,7 @@ ventolo_unit_test(test_display ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
+
+ventolo_unit_test(test_scaling ventolo_game
+  ${CMAKE_CURRENT_LIST_DIR}/display/test_scaling.cpp
+)

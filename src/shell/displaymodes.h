@@ -19,6 +19,10 @@ class DisplayModes {
     virtual QSize currentSize() = 0;
 };
 
+// Whether the current display lists a mode of exactly width x height. The
+// whole list is read; a list that never ends counts as not listing it.
+bool listsMode(DisplayModes& display, std::int16_t width, std::int16_t height);
+
 // Switches the current display to exactly width x height if it lists such a
 // mode, whatever its depth or refresh rate. It reports nothing: a missing
 // mode or any failure inside leaves the display as it is.

@@ -2,6 +2,7 @@
 #include "displaycheck.h"
 #include "menuhandlers.h"
 #include "nulldisplaymodes.h"
+#include "scaling.h"
 #include "screens/stage.h"
 #include "terminationsignals.h"
 #include "x11displaymodes.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
+    chooseScaling(argc, argv);
     QApplication application(argc, argv);
     // A steady caret: a blinking one would wake the game twice a second
     // while the player only looks at the screen.

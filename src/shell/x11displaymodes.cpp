@@ -203,7 +203,11 @@ struct X11DisplayModes::Connection {
 std::unique_ptr<DisplayModes> X11DisplayModes::create()
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    return create(x11 ? x11->display() : nullptr);
+}
+
+std::unique_ptr<DisplayModes> X11DisplayModes::create(Display* display)
+{
     if (!display) {
         return nullptr;
     }

@@ -4,12 +4,17 @@
 
 #include <memory>
 
+typedef struct _XDisplay Display;
+
 // The X11 RandR backend: the modes of the output that shows the game, and a
 // switch of that CRTC alone, so other monitors are left as they are.
 class X11DisplayModes : public DisplayModes {
   public:
     // Null when the platform is not X11 or the server lacks RandR 1.2.
     static std::unique_ptr<DisplayModes> create();
+    // The same over a connection of the caller's own, which must outlive it;
+    // this lets the game look at the display before Qt starts.
+    static std::unique_ptr<DisplayModes> create(Display* display);
 
     ~X11DisplayModes() override;
 

@@ -34,6 +34,8 @@ MATCH_SECONDS = 40          # a match is 90 ticks of 100 ms; generous for saniti
 STEP_SECONDS = 10
 
 HOVER_GREEN = (47, 189, 2)
+# Xvfb lists only its start size; this mode is added for the game to switch to.
+MODE_800X600 = ['800x600', '40', '800', '840', '968', '1056', '600', '601', '605', '628']
 TIPS = ['1', '0', '2', '10', '02']
 MARK_COLOURS = {(0, 255, 0): 'green', (255, 0, 0): 'red', (255, 255, 255): 'white'}
 
@@ -134,13 +136,20 @@ def screen_size():
     return int(match.group(1)), int(match.group(2))
 
 
+def pixels(x, y, w, h):
+    """The colours of a rectangle of the screen, row by row, as 8-bit RGB."""
+    out = run(['import', '-window', 'root', '-depth', '8', '-crop', f'{w}x{h}+{x}+{y}', 'txt:-'])
+    return [tuple(int(v) for v in m.groups())
+            for m in re.finditer(r'^\d+,\d+: \((\d+),(\d+),(\d+)', out, re.M)]
+
+
 # ---------------------------------------------------------------- outside
 
-def start_x_server():
+def start_x_server(size=(1024, 768)):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ['Xvfb', '-displayfd', str(write_end), '-noreset', '-nolisten', 'tcp',
-         '-screen', '0', '1024x768x24'],
+         '-screen', '0', f'{size[0]}x{size[1]}x24'],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         start_new_session=True, preexec_fn=die_with_parent)
     os.close(write_end)
@@ -188,8 +197,7 @@ def outside(args):
         env.pop('WAYLAND_DISPLAY', None)
         env.pop('DBUS_SESSION_BUS_ADDRESS', None)
         env.pop('AT_SPI_BUS_ADDRESS', None)
-        run(['xrandr', '--newmode', '800x600', '40', '800', '840', '968', '1056',
-             '600', '601', '605', '628'], env=env)
+        run(['xrandr', '--newmode', *MODE_800X600], env=env)
         run(['xrandr', '--addmode', 'screen', '800x600'], env=env)
         session = subprocess.Popen(
             ['dbus-run-session', '--', python, os.path.abspath(__file__), '--inside',
@@ -311,9 +319,7 @@ class Player:
         return hits[0] if len(hits) == 1 else None
 
     def pixels(self, x, y, w, h):
-        out = run(['import', '-window', 'root', '-depth', '8', '-crop', f'{w}x{h}+{x}+{y}', 'txt:-'])
-        return [tuple(int(v) for v in m.groups())
-                for m in re.finditer(r'^\d+,\d+: \((\d+),(\d+),(\d+)', out, re.M)]
+        return pixels(x, y, w, h)
 
     def shot(self, name):
         self.shot_count += 1

@@ -1,0 +1,75 @@
+#include "scaling.h"
+
+#include "displaycheck.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Setting {
+    const char* name;
+    bool wasSet;
+    QByteArray value;
+};
+
+std::vector<Setting>& desktopSettings()
+{
+    static std::vector<Setting> settings;
+    return settings;
+}
+
+// Sets the variable, or removes it when value is null, keeping the desktop's.
+void override(const char* name, const char* value)
+{
+    desktopSettings().push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    if (value) {
+        qputenv(name, value);
+    } else {
+        qunsetenv(name);
+    }
+}
+
+void restoreDesktopSettings()
+{
+    auto& settings = desktopSettings();
+    for (auto it = settings.rbegin(); it != settings.rend(); ++it) {
+        if (it->wasSet) {
+            qputenv(it->name, it->value);
+        } else {
+            qunsetenv(it->name);
+        }
+    }
+    settings.clear();
+}
+
+// A player who asks for a window on the desktop keeps the desktop's scale.
+bool windowed(int argc, char* argv[])
+{
+    return std::any_of(argv + std::min(argc, 1), argv + argc,
+                       [](const char* arg) { return std::string_view(arg) == "--windowed"; });
+}
+
+} // namespace
+
+void chooseScaling(int argc, char* argv[])
+{
+    if (!windowed(argc, argv) && x11Desktop() && gameOutputLists(800, 600)) {
+        useDesignPixels();
+    }
+}
+
+void useDesignPixels()
+{
+    // Xft.dpi and the desktop's scale factors would enlarge the window.
+    override("QT_ENABLE_HIGHDPI_SCALING", "0");
+    override("QT_SCALE_FACTOR", nullptr);
+    override("QT_SCREEN_SCALE_FACTORS", nullptr);
+    // Unscaled, the fonts given in points (message boxes) would still grow
+    // with Xft.dpi; Qt reads this as it creates the screens.
+    override("QT_FONT_DPI", "96");
+    qAddPreRoutine(restoreDesktopSettings);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// On a dense desktop Qt enlarges the whole window by the desktop's scale. In
+// the 800 x 600 mode that the game switches to, that would push most of the
+// window off the screen, so there one design pixel is one screen pixel.
+// Elsewhere (no such mode, Wayland, a window on the desktop) the desktop's
+// scale stays, so that the window is not tiny on a dense screen.
+//
+// Qt fixes its scale when the application object is created: call this
+// before that.
+void chooseScaling(int argc, char* argv[]);
+
+// Turns Qt's scaling off for this process. The desktop's settings come back
+// into the environment once the application object exists, so the programs
+// that the game starts see the desktop as it is.
+void useDesignPixels();
