@@ -28,3 +28,11 @@ ventolo_unit_test(test_display ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
+
+ventolo_unit_test(test_guardargs ventolo_randr
+  ${CMAKE_CURRENT_LIST_DIR}/display/test_guardargs.cpp
+)
+
+ventolo_unit_test(test_instancename ventolo_game
+  ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
+)

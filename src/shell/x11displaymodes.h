@@ -3,13 +3,15 @@
 #include "displaymodes.h"
 
 #include <memory>
+#include <string>
 
 // The X11 RandR backend: the modes of the output that shows the game, and a
 // switch of that CRTC alone, so other monitors are left as they are.
 class X11DisplayModes : public DisplayModes {
   public:
-    // Null when the platform is not X11 or the server lacks RandR 1.2.
-    static std::unique_ptr<DisplayModes> create();
+    // Null when the platform is not X11 or the server lacks RandR 1.2. The
+    // guard program is started before the first switch; none when empty.
+    static std::unique_ptr<DisplayModes> create(const std::string& guardProgram);
 
     ~X11DisplayModes() override;
 
