@@ -13,14 +13,12 @@ namespace {
 
 [[noreturn]] int quitQuietly(Display*) { _exit(0); }
 
-// The terminal's Ctrl+C, Ctrl+\ and hang-up go to the whole process group;
-// the game handles them itself and the guard must outlive it. The game starts
-// the guard with these blocked, so none slips in before they are ignored.
+// The guard must outlive the game, whatever the terminal sends them both.
 void ignoreTerminalSignals()
 {
     sigset_t terminal;
     sigemptyset(&terminal);
-    for (const int signal : {SIGINT, SIGQUIT, SIGHUP}) {
+    for (const int signal : randr::terminalSignals) {
         std::signal(signal, SIG_IGN);
         sigaddset(&terminal, signal);
     }

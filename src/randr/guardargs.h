@@ -2,6 +2,8 @@
 
 #include "crtcconfig.h"
 
+#include <array>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,11 @@ struct GuardArgs {
 
     bool operator==(const GuardArgs&) const = default;
 };
+
+// What a terminal sends its whole process group: Ctrl+C, Ctrl+\ and the
+// hang-up. The game ends on them by itself; the guard ignores them, and the
+// game starts it with them blocked until it does.
+inline constexpr std::array<int, 3> terminalSignals{SIGINT, SIGQUIT, SIGHUP};
 
 // DISPLAY CRTC MODE X Y ROTATION GAME-MODE OUTPUT..., numbers in decimal.
 std::vector<std::string> toArguments(const GuardArgs& args);

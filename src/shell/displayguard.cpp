@@ -50,7 +50,7 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& argument
     posix_spawnattr_init(&attributes);
     sigset_t terminal;
     sigemptyset(&terminal);
-    for (const int signal : {SIGINT, SIGQUIT, SIGHUP}) {
+    for (const int signal : randr::terminalSignals) {
         sigaddset(&terminal, signal);
     }
     posix_spawnattr_setsigmask(&attributes, &terminal);
