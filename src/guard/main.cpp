@@ -45,8 +45,10 @@ int main(int argc, char* argv[])
     if (!display) {
         return 1;
     }
-    waitForGameToEnd(STDIN_FILENO, display);
-    restoreIfStillGameMode(display, *args);
+    // Never change the display under a game that may still run.
+    if (waitForGameToEnd(STDIN_FILENO, display)) {
+        restoreIfStillGameMode(display, *args);
+    }
     XCloseDisplay(display);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-void waitForGameToEnd(int gamePipe, Display* display)
+bool waitForGameToEnd(int gamePipe, Display* display)
 {
     std::array<pollfd, 2> watched{{{gamePipe, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}}};
     for (;;) {
@@ -13,13 +13,16 @@ void waitForGameToEnd(int gamePipe, Display* display)
             if (errno == EINTR) {
                 continue;
             }
-            return;
+            return false;
         }
         if (watched[0].revents) {
             char byte = 0;
             const auto got = ::read(gamePipe, &byte, 1);
-            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
-                return;
+            if (got == 0) {
+                return true;
+            }
+            if (got < 0 && errno != EINTR && errno != EAGAIN) {
+                return false;
             }
         }
         if (watched[1].revents) {

@@ -67,11 +67,14 @@ QString instanceName(const QString& platform, const QString& display)
 
 std::unique_ptr<SingleInstance> SingleInstance::claim()
 {
-    const QString platform = QGuiApplication::platformName();
-    // A folder of the user's own, so that nobody else can take or answer it.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                         QLatin1Char('/') + instanceName(platform, displayName(platform));
     std::unique_ptr<SingleInstance> instance(new SingleInstance);
+    // A folder of the user's own, so that nobody else can take or answer it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        return instance; // no place for a lock: the game runs without the check
+    }
+    const QString platform = QGuiApplication::platformName();
+    const QString base = folder + QLatin1Char('/') + instanceName(platform, displayName(platform));
     instance->serverPath_ = base + QStringLiteral(".socket");
     instance->lock_ = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     // Held for the whole game, however long; only a dead holder frees it.

@@ -229,7 +229,8 @@ def by_signal(number):
 
 
 def konec(game, x):
-    run(['xdotool', 'mousemove', '--sync', str(KONEC[0]), str(KONEC[1]), 'click', '1'])
+    # No --sync: it waits for a movement, and the pointer may be there already.
+    run(['xdotool', 'mousemove', str(KONEC[0]), str(KONEC[1]), 'click', '1'])
 
 
 def window_manager_close(game, x):
