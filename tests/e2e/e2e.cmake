@@ -20,6 +20,11 @@ set_tests_properties(e2e_endings PROPERTIES
                      ENVIRONMENT "${VENTOLO_E2E_ENVIRONMENT}"
                      TIMEOUT 240)
 
+add_test(NAME e2e_nodisplay
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:ventolo>
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/nodisplay -P ${CMAKE_CURRENT_LIST_DIR}/nodisplay.cmake)
+set_tests_properties(e2e_nodisplay PROPERTIES TIMEOUT 120)
+
 add_test(NAME e2e_install
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
