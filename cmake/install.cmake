@@ -5,7 +5,7 @@ set(VENTOLO_INSTALL_GAME_DIR "lib/ventolo" CACHE STRING
     "Where the game and its data/ go, relative to the install prefix")
 set(VENTOLO_INSTALL_BIN_DIR "bin")
 
-install(TARGETS ventolo RUNTIME DESTINATION ${VENTOLO_INSTALL_GAME_DIR})
+install(TARGETS ventolo ventolo-guard RUNTIME DESTINATION ${VENTOLO_INSTALL_GAME_DIR})
 install(TARGETS ventolo_res RUNTIME DESTINATION ${VENTOLO_INSTALL_GAME_DIR}/data)
 install(FILES ${PROJECT_SOURCE_DIR}/data/tvh.tip ${PROJECT_SOURCE_DIR}/data/ktvh.tip
               ${PROJECT_SOURCE_DIR}/data/stvh.tip

@@ -35,3 +35,11 @@ ventolo_unit_test(test_display ventolo_game
 ventolo_unit_test(test_scaling ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/test_scaling.cpp
 )
+
+ventolo_unit_test(test_guardargs ventolo_randr
+  ${CMAKE_CURRENT_LIST_DIR}/display/test_guardargs.cpp
+)
+
+ventolo_unit_test(test_instancename ventolo_game
+  ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
+)

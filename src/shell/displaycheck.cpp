@@ -1,59 +1,69 @@
 #include "displaycheck.h"
 
-#include "x11displaymodes.h"
-
-#include <cstdlib>
-#include <string_view>
-
-#include <X11/Xlib.h>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-bool otherPlatformAsked()
+struct HeldMessage {
+    QtMsgType type;
+    std::optional<std::string> file;
+    int line;
+    std::optional<std::string> function;
+    std::optional<std::string> category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
+QtMessageHandler previous = nullptr;
+bool watching = false;
+
+std::optional<std::string> copy(const char* text)
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return platform && *platform && std::string_view(platform).substr(0, 3) != "xcb";
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+const char* back(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("Ventolo: není k dispozici žádný displej (nastavte DISPLAY nebo hru spusťte "
+                   "pod Xvfb).\n",
+                   stderr);
+        // Nothing of the game exists yet; the toolkit is half built.
+        _exit(1);
+    }
+    held.push_back({type, copy(context.file), context.line, copy(context.function),
+                    copy(context.category), text});
 }
 
 } // namespace
 
-bool displayReachable()
+NoDisplayWatch::NoDisplayWatch()
 {
-    if (otherPlatformAsked()) {
-        return true;
-    }
-    if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("DISPLAY")) {
-        return true;
-    }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return false;
-    }
-    XCloseDisplay(display);
-    return true;
+    previous = qInstallMessageHandler(hold);
+    watching = true;
 }
 
-bool x11Desktop()
-{
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    return !otherPlatformAsked() && !std::getenv("WAYLAND_DISPLAY") &&
-           !(session && std::string_view(session) == "wayland");
-}
+NoDisplayWatch::~NoDisplayWatch() { started(); }
 
-bool gameOutputLists(std::int16_t width, std::int16_t height)
+void NoDisplayWatch::started()
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        return false;
+    if (!watching) {
+        return;
     }
-    bool listed = false;
-    try {
-        if (const auto modes = X11DisplayModes::create(display)) {
-            listed = listsMode(*modes, width, height);
-        }
-    } catch (...) {
-        // A display that cannot be read offers nothing.
+    watching = false;
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(back(message.file), message.line, back(message.function),
+                                         back(message.category));
+        qt_message_output(message.type, context, message.text);
     }
-    XCloseDisplay(display);
-    return listed;
+    held.clear();
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <cstdint>
+// Watches the toolkit's start. When it finds no display it can use (no X
+// server, no Wayland compositor, no plugin for the platform asked), Qt would
+// abort with a page of its own and a core dump; the game says it in one line
+// and exits with status 1 instead. What the toolkit says while it starts is
+// held back until it has started, then passed on.
+class NoDisplayWatch {
+  public:
+    NoDisplayWatch();
+    ~NoDisplayWatch();
+    NoDisplayWatch(const NoDisplayWatch&) = delete;
+    NoDisplayWatch& operator=(const NoDisplayWatch&) = delete;
 
-// Looks at the display before the toolkit starts.
-
-// Whether the toolkit will find a display; without one Qt would abort with a
-// message of its own, and the game says it plainly instead.
-bool displayReachable();
-
-// Whether the game will run on a plain X11 desktop: no other platform asked
-// for, no Wayland session.
-bool x11Desktop();
-
-// Whether the X display lists width x height on the output that will show the
-// game, the mode the game switches to at start-up.
-bool gameOutputLists(std::int16_t width, std::int16_t height);
+    // The toolkit has started: its messages go out as usual from here on.
+    void started();
+};

@@ -4,18 +4,22 @@
 #include "nulldisplaymodes.h"
 #include "scaling.h"
 #include "screens/stage.h"
+#include "singleinstance.h"
 #include "terminationsignals.h"
+#include "windowlosswatch.h"
 #include "x11displaymodes.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <QFile>
 
 namespace {
 
 std::unique_ptr<DisplayModes> displayModes()
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (auto x11 = X11DisplayModes::create()) {
+        const QString guard =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/ventolo-guard");
+        if (auto x11 = X11DisplayModes::create(QFile::encodeName(guard).toStdString())) {
             return x11;
         }
     }
@@ -26,23 +30,31 @@ std::unique_ptr<DisplayModes> displayModes()
 
 int main(int argc, char* argv[])
 {
-    if (!displayReachable()) {
-        std::fputs("Ventolo: není k dispozici žádný displej (nastavte DISPLAY nebo hru spusťte "
-                   "pod Xvfb).\n",
-                   stderr);
-        return 1;
-    }
+    catchTerminationSignals();
     chooseScaling(argc, argv);
+    NoDisplayWatch noDisplay;
     QApplication application(argc, argv);
+    noDisplay.started();
     // A steady caret: a blinking one would wake the game twice a second
     // while the player only looks at the screen.
     QApplication::setCursorFlashTime(0);
+    const auto instance = SingleInstance::claim();
+    if (!instance) {
+        return 0;
+    }
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
     App app({Services::desktop(), displayModes(), std::move(messages), {}, {}});
     boxes.setParent(&app.stage());
-    onTerminationSignals(
-        [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); });
+    const auto konec = [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); };
+    const TerminationNotifier caught(konec);
+    const WindowLossWatch windowLoss(app.stage(), konec);
+    instance->answerWith(app.stage());
+    // A signal that came while the game was being built ends it before it
+    // touches the display.
+    if (terminationPending()) {
+        return 0;
+    }
     if (!app.start()) {
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "scaling.h"
 
-#include "displaycheck.h"
+#include "desktopprobe.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <csignal>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,26 +13,54 @@ int signalPipe[2] = {-1, -1};
 void notify(int)
 {
     const char byte = 1;
+    // A full pipe already holds a request to end.
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+void drain()
+{
+    char bytes[16];
+    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 } // namespace
 
-void onTerminationSignals(std::function<void()> handler)
+void catchTerminationSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) != 0) {
         return;
     }
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [handler] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        handler();
-    });
-    struct sigaction action = {};
-    action.sa_handler = notify;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        struct sigaction action = {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler == SIG_IGN) {
+            continue;
+        }
+        action.sa_handler = notify;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
 }
+
+bool terminationPending()
+{
+    pollfd caught{signalPipe[0], POLLIN, 0};
+    return signalPipe[0] >= 0 && ::poll(&caught, 1, 0) > 0;
+}
+
+TerminationNotifier::TerminationNotifier(std::function<void()> handler)
+{
+    if (signalPipe[0] < 0) {
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [handler = std::move(handler)] {
+                         drain();
+                         handler();
+                     });
+}
+
+TerminationNotifier::~TerminationNotifier() = default;

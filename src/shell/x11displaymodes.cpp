@@ -1,58 +1,17 @@
 #include "x11displaymodes.h"
 
+// Qt before Xlib, whose macros clash with Qt's names.
 #include <QGuiApplication>
 #include <vector>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
-
-namespace {
-
-int ignoreError(Display*, XErrorEvent*) { return 0; }
-
-// Xlib's default error handler ends the process; a refused switch must not.
-class QuietErrors {
-  public:
-    QuietErrors() : previous_(XSetErrorHandler(ignoreError)) {}
-    ~QuietErrors() { XSetErrorHandler(previous_); }
-    QuietErrors(const QuietErrors&) = delete;
-    QuietErrors& operator=(const QuietErrors&) = delete;
-
-  private:
-    int (*previous_)(Display*, XErrorEvent*);
-};
-
-struct Resources {
-    explicit Resources(Display* display)
-        : res(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)))
-    {
-    }
-    ~Resources()
-    {
-        if (res) {
-            XRRFreeScreenResources(res);
-        }
-    }
-    Resources(const Resources&) = delete;
-    Resources& operator=(const Resources&) = delete;
-    XRRScreenResources* res;
-};
-
-const XRRModeInfo* modeInfo(const XRRScreenResources* res, RRMode id)
-{
-    for (int i = 0; i < res->nmode; ++i) {
-        if (res->modes[i].id == id) {
-            return &res->modes[i];
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
+#include "displayguard.h"
+#include "randr/crtcconfig.h"
 
 struct X11DisplayModes::Connection {
     Display* display = nullptr;
     Window root = 0;
+    std::string guardProgram;
+    std::unique_ptr<DisplayGuard> guard;
     std::vector<Mode> modes;
 
     // The CRTC of the primary output, else the first one that shows anything.
@@ -68,12 +27,8 @@ struct X11DisplayModes::Connection {
             }
         }
         for (int i = 0; i < res->ncrtc; ++i) {
-            XRRCrtcInfo* info = XRRGetCrtcInfo(display, res, res->crtcs[i]);
-            const bool active = info && info->mode;
-            if (info) {
-                XRRFreeCrtcInfo(info);
-            }
-            if (active) {
+            const auto config = randr::readCrtc(display, res, res->crtcs[i]);
+            if (config && config->mode) {
                 return res->crtcs[i];
             }
         }
@@ -81,38 +36,39 @@ struct X11DisplayModes::Connection {
     }
 
     // The modes of the output that the CRTC drives.
-    std::vector<std::pair<Mode, RRMode>> offeredModes(XRRScreenResources* res, RRCrtc crtc) const
+    std::vector<std::pair<Mode, RRMode>> offeredModes(XRRScreenResources* res,
+                                                      const randr::CrtcConfig& crtc) const
     {
         std::vector<std::pair<Mode, RRMode>> offered;
-        XRRCrtcInfo* crtcInfo = XRRGetCrtcInfo(display, res, crtc);
-        if (!crtcInfo) {
+        if (crtc.outputs.empty()) {
             return offered;
         }
-        if (crtcInfo->noutput > 0) {
-            if (XRROutputInfo* out = XRRGetOutputInfo(display, res, crtcInfo->outputs[0])) {
-                for (int i = 0; i < out->nmode; ++i) {
-                    if (const XRRModeInfo* info = modeInfo(res, out->modes[i])) {
-                        offered.push_back({{static_cast<std::int32_t>(info->width),
-                                            static_cast<std::int32_t>(info->height)},
-                                           info->id});
-                    }
+        if (XRROutputInfo* out = XRRGetOutputInfo(display, res, crtc.outputs.front())) {
+            for (int i = 0; i < out->nmode; ++i) {
+                if (const XRRModeInfo* info = randr::modeInfo(res, out->modes[i])) {
+                    offered.push_back({{static_cast<std::int32_t>(info->width),
+                                        static_cast<std::int32_t>(info->height)},
+                                       info->id});
                 }
-                XRRFreeOutputInfo(out);
             }
+            XRRFreeOutputInfo(out);
         }
-        XRRFreeCrtcInfo(crtcInfo);
         return offered;
+    }
+
+    std::optional<randr::CrtcConfig> gameCrtcConfig(XRRScreenResources* res) const
+    {
+        const RRCrtc crtc = gameCrtc(res);
+        return crtc ? randr::readCrtc(display, res, crtc) : std::nullopt;
     }
 
     void refreshModes()
     {
         modes.clear();
-        Resources r(display);
-        if (!r.res) {
-            return;
-        }
-        if (const RRCrtc crtc = gameCrtc(r.res)) {
-            for (const auto& [mode, id] : offeredModes(r.res, crtc)) {
+        randr::Resources res(display);
+        const auto crtc = res ? gameCrtcConfig(res.get()) : std::nullopt;
+        if (crtc) {
+            for (const auto& [mode, id] : offeredModes(res.get(), *crtc)) {
                 modes.push_back(mode);
             }
         }
@@ -120,93 +76,60 @@ struct X11DisplayModes::Connection {
 
     void switchTo(const Mode& wanted)
     {
-        Resources r(display);
-        const RRCrtc crtc = r.res ? gameCrtc(r.res) : 0;
+        randr::Resources res(display);
+        const auto crtc = res ? gameCrtcConfig(res.get()) : std::nullopt;
         if (!crtc) {
             return;
         }
-        RRMode id = 0;
-        for (const auto& [mode, modeId] : offeredModes(r.res, crtc)) {
+        randr::CrtcConfig changed = *crtc;
+        changed.mode = 0;
+        for (const auto& [mode, id] : offeredModes(res.get(), *crtc)) {
             if (mode.width == wanted.width && mode.height == wanted.height) {
-                id = modeId;
+                changed.mode = id;
                 break;
             }
         }
-        XRRCrtcInfo* info = XRRGetCrtcInfo(display, r.res, crtc);
-        if (!id || !info) {
-            if (info) {
-                XRRFreeCrtcInfo(info);
-            }
+        if (!changed.mode) {
             return;
         }
-        const bool sideways = info->rotation & (RR_Rotate_90 | RR_Rotate_270);
-        const int width = sideways ? wanted.height : wanted.width;
-        const int height = sideways ? wanted.width : wanted.height;
-        const QSize screen = boundingSize(r.res, crtc, info->x + width, info->y + height);
-        const int oldWidth = DisplayWidth(display, DefaultScreen(display));
-        const int oldHeight = DisplayHeight(display, DefaultScreen(display));
+        guardBeforeFirstChange(*crtc, changed.mode);
         XGrabServer(display);
-        // The screen must hold the CRTC at every moment: grow first, shrink after.
-        resizeScreen(std::max(screen.width(), oldWidth), std::max(screen.height(), oldHeight));
-        XRRSetCrtcConfig(display, r.res, crtc, CurrentTime, info->x, info->y, id, info->rotation,
-                         info->outputs, info->noutput);
-        resizeScreen(screen.width(), screen.height());
+        randr::applyCrtc(display, res.get(), changed);
         XUngrabServer(display);
         XSync(display, False);
-        XRRFreeCrtcInfo(info);
     }
 
-    // The smallest screen that holds every active CRTC, the game's one ending at (right, bottom).
-    QSize boundingSize(XRRScreenResources* res, RRCrtc game, int right, int bottom) const
+    // However the game ends from here on, its guard puts this CRTC back.
+    void guardBeforeFirstChange(const randr::CrtcConfig& saved, RRMode gameMode)
     {
-        QSize size(right, bottom);
-        for (int i = 0; i < res->ncrtc; ++i) {
-            if (res->crtcs[i] == game) {
-                continue;
-            }
-            if (XRRCrtcInfo* other = XRRGetCrtcInfo(display, res, res->crtcs[i])) {
-                if (other->mode) {
-                    size = size.expandedTo(QSize(other->x + static_cast<int>(other->width),
-                                                 other->y + static_cast<int>(other->height)));
-                }
-                XRRFreeCrtcInfo(other);
-            }
+        if (guard || guardProgram.empty() || saved.mode == gameMode) {
+            return;
         }
-        return size;
-    }
-
-    void resizeScreen(int width, int height)
-    {
-        const int screen = DefaultScreen(display);
-        const double mmPerPixel =
-            DisplayWidthMM(display, screen) / static_cast<double>(DisplayWidth(display, screen));
-        XRRSetScreenSize(display, root, width, height, static_cast<int>(width * mmPerPixel),
-                         static_cast<int>(height * mmPerPixel));
+        guard = DisplayGuard::start(guardProgram, {DisplayString(display), saved, gameMode});
     }
 
     QSize crtcSize()
     {
-        Resources r(display);
-        const RRCrtc crtc = r.res ? gameCrtc(r.res) : 0;
-        if (!crtc) {
+        randr::Resources res(display);
+        const auto crtc = res ? gameCrtcConfig(res.get()) : std::nullopt;
+        const XRRModeInfo* mode = crtc ? randr::modeInfo(res.get(), crtc->mode) : nullptr;
+        if (!mode) {
             return {};
         }
-        QSize size;
-        if (XRRCrtcInfo* info = XRRGetCrtcInfo(display, r.res, crtc)) {
-            size = QSize(static_cast<int>(info->width), static_cast<int>(info->height));
-            XRRFreeCrtcInfo(info);
-        }
-        return size;
+        const bool sideways = crtc->rotation & (RR_Rotate_90 | RR_Rotate_270);
+        return sideways ? QSize(static_cast<int>(mode->height), static_cast<int>(mode->width))
+                        : QSize(static_cast<int>(mode->width), static_cast<int>(mode->height));
     }
 };
 
-std::unique_ptr<DisplayModes> X11DisplayModes::create()
+std::unique_ptr<DisplayModes> X11DisplayModes::create(const std::string& guardProgram)
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return create(x11 ? x11->display() : nullptr);
+    return create(x11 ? x11->display() : nullptr, guardProgram);
 }
 
-std::unique_ptr<DisplayModes> X11DisplayModes::create(Display* display)
+std::unique_ptr<DisplayModes> X11DisplayModes::create(Display* display,
+                                                      const std::string& guardProgram)
 {
     if (!display) {
         return nullptr;
@@ -222,6 +145,7 @@ std::unique_ptr<DisplayModes> X11DisplayModes::create(Display* display)
     auto connection = std::make_unique<Connection>();
     connection->display = display;
     connection->root = DefaultRootWindow(display);
+    connection->guardProgram = guardProgram;
     return std::unique_ptr<DisplayModes>(new X11DisplayModes(std::move(connection)));
 }
 
@@ -233,7 +157,7 @@ X11DisplayModes::~X11DisplayModes() = default;
 
 bool X11DisplayModes::listMode(std::int32_t index, Mode& mode)
 {
-    QuietErrors quiet;
+    randr::QuietErrors quiet;
     if (index == 0) {
         x_->refreshModes();
     }
@@ -246,12 +170,12 @@ bool X11DisplayModes::listMode(std::int32_t index, Mode& mode)
 
 void X11DisplayModes::change(const Mode& mode)
 {
-    QuietErrors quiet;
+    randr::QuietErrors quiet;
     x_->switchTo(mode);
 }
 
 QSize X11DisplayModes::currentSize()
 {
-    QuietErrors quiet;
+    randr::QuietErrors quiet;
     return x_->crtcSize();
 }

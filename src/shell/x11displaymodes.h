@@ -3,6 +3,7 @@
 #include "displaymodes.h"
 
 #include <memory>
+#include <string>
 
 typedef struct _XDisplay Display;
 
@@ -10,11 +11,13 @@ typedef struct _XDisplay Display;
 // switch of that CRTC alone, so other monitors are left as they are.
 class X11DisplayModes : public DisplayModes {
   public:
-    // Null when the platform is not X11 or the server lacks RandR 1.2.
-    static std::unique_ptr<DisplayModes> create();
+    // Null when the platform is not X11 or the server lacks RandR 1.2. The
+    // guard program is started before the first switch; none when empty.
+    static std::unique_ptr<DisplayModes> create(const std::string& guardProgram);
     // The same over a connection of the caller's own, which must outlive it;
     // this lets the game look at the display before Qt starts.
-    static std::unique_ptr<DisplayModes> create(Display* display);
+    static std::unique_ptr<DisplayModes> create(Display* display,
+                                                const std::string& guardProgram = {});
 
     ~X11DisplayModes() override;
 

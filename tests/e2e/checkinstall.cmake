@@ -16,14 +16,14 @@ if(NOT result EQUAL 0)
 endif()
 
 set(game ${PREFIX}/lib/ventolo)
-foreach(file bin/ventolo lib/ventolo/ventolo lib/ventolo/data/res.exe
+foreach(file bin/ventolo lib/ventolo/ventolo lib/ventolo/ventolo-guard lib/ventolo/data/res.exe
              lib/ventolo/data/tvh.tip lib/ventolo/data/ktvh.tip lib/ventolo/data/stvh.tip
              share/applications/ventolo.desktop)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
-foreach(program bin/ventolo lib/ventolo/ventolo lib/ventolo/data/res.exe)
+foreach(program bin/ventolo lib/ventolo/ventolo lib/ventolo/ventolo-guard lib/ventolo/data/res.exe)
   execute_process(COMMAND test -x ${PREFIX}/${program} RESULT_VARIABLE not_executable)
   if(not_executable)
     message(FATAL_ERROR "${program} is installed without the right to run")

@@ -1,22 +1,31 @@
 # Tests of the real game: a full play in a private X server read through the
-# accessibility bus, the window on dense desktops, and the desktop install.
+# accessibility bus, the window on dense desktops, every way of ending the
+# game, and the desktop install. Leak detection stays on; the suppressions name
+# system libraries only.
+set(VENTOLO_E2E_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
 
 # pyatspi is packaged for the system's Python only.
 find_program(VENTOLO_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 
 # A script that starts the built game in a private X server, in each of the
-# tests' locales.
+# tests' locales; further arguments go to the script.
 function(ventolo_e2e_test name script timeout)
   ventolo_add_test(NAME ${name}
                    COMMAND ${VENTOLO_SYSTEM_PYTHON} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script}
-                           --run-dir ${VENTOLO_RUN_DIR}
-                           --shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots/${name}-@LOCALE@
-                   ENVIRONMENT ASAN_OPTIONS=detect_leaks=0
+                           --run-dir ${VENTOLO_RUN_DIR} ${ARGN}
+                   ENVIRONMENT ${VENTOLO_E2E_ENVIRONMENT}
                    PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
-ventolo_e2e_test(e2e_play play.py 300)
-ventolo_e2e_test(e2e_hidpi hidpi.py 180)
+set(shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
+ventolo_e2e_test(e2e_play play.py 300 --shots ${shots}/play-@LOCALE@)
+ventolo_e2e_test(e2e_hidpi hidpi.py 180 --shots ${shots}/hidpi-@LOCALE@)
+ventolo_e2e_test(e2e_endings endings.py 240)
+
+add_test(NAME e2e_nodisplay
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:ventolo>
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/nodisplay -P ${CMAKE_CURRENT_LIST_DIR}/nodisplay.cmake)
+set_tests_properties(e2e_nodisplay PROPERTIES TIMEOUT 120)
 
 add_test(NAME e2e_install
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}

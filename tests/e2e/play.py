@@ -368,7 +368,6 @@ class Player:
 
     def start(self):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
-        env.setdefault('ASAN_OPTIONS', 'detect_leaks=0')
         env.pop('QT_QPA_PLATFORM', None)
         self.game = subprocess.Popen([os.path.join(self.run_dir, 'ventolo')], cwd=self.run_dir,
                                      env=env, preexec_fn=die_with_parent)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "randr/guardargs.h"
+
+#include <memory>
+#include <string>
+#include <sys/types.h>
+
+// The game's side of the display guard: a child process that waits for the
+// game to end, however it ends, and puts the saved CRTC back if the game's
+// mode is still set. The game holds the only write end of the guard's pipe;
+// it closes when the game ends or drops this object.
+class DisplayGuard {
+  public:
+    // Null when the guard cannot be started; the game then runs unguarded.
+    static std::unique_ptr<DisplayGuard> start(const std::string& program,
+                                               const randr::GuardArgs& args);
+
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+  private:
+    DisplayGuard(int pipe, pid_t pid) : pipe_(pipe), pid_(pid) {}
+
+    int pipe_;
+    pid_t pid_;
+};
