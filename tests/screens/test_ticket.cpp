@@ -11,6 +11,7 @@
 #include "screens/tzapasscreen.h"
 #include "support/testgame.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 #include <set>
 
@@ -127,6 +128,78 @@ class TicketTest : public QObject {
         QCOMPARE(k.count_tip[0]->caption(), QStringLiteral("1,5"));
         input::click(k.countv);
         QCOMPARE(k.mvyhra->caption(), QStringLiteral("3,00"));
+    }
+
+    // Typing into a row's list, open (Alt+Down) or closed, as a player does
+    // who bets from the keyboard.
+    void theKeyboardChoosesWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("tip");
+
+        const auto keys = [](const char* typed) {
+            QList<int> codes;
+            for (const char* c = typed; *c; ++c) {
+                codes << (Qt::Key_0 + (*c - '0'));
+            }
+            return codes;
+        };
+        const QString none;
+        QTest::newRow("open, 1") << none << true << keys("1") << "1";
+        QTest::newRow("open, 0") << none << true << keys("0") << "0";
+        QTest::newRow("open, 2") << none << true << keys("2") << "2";
+        QTest::newRow("open, 1 0 in one run") << none << true << keys("10") << "10";
+        QTest::newRow("open, 0 2 in one run") << none << true << keys("02") << "02";
+        QTest::newRow("open, 1 again moves on") << none << true << keys("11") << "10";
+        QTest::newRow("open, 0 again moves on") << none << true << keys("00") << "02";
+        QTest::newRow("open, 1 three times comes round") << none << true << keys("111") << "1";
+        QTest::newRow("open, Down") << none << true << QList<int>{Qt::Key_Down} << "1";
+        QTest::newRow("open, Down Down")
+            << none << true << QList<int>{Qt::Key_Down, Qt::Key_Down} << "0";
+        QTest::newRow("open on 2, 1") << "2" << true << keys("1") << "10";
+        QTest::newRow("open on 2, 1 0 in one run") << "2" << true << keys("10") << "10";
+        QTest::newRow("open on 2, Down") << "2" << true << QList<int>{Qt::Key_Down} << "10";
+        QTest::newRow("closed, 1") << none << false << keys("1") << "1";
+        QTest::newRow("closed, 1 again moves on") << none << false << keys("11") << "10";
+        QTest::newRow("closed on 10, 0") << "10" << false << keys("0") << "02";
+    }
+    void theKeyboardChoosesWhatWasTyped()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, open);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, tip);
+
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.tiket);
+        QVERIFY(QTest::qWaitForWindowActive(&g.stage));
+        const int row = 2;
+        ComboBox* list = g.tikety.tip[row];
+        if (!before.isEmpty()) {
+            chooseTip(g, row, before);
+        }
+        list->setFocus();
+        QWidget* typedInto = list;
+        if (open) {
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            typedInto = list->view();
+            QVERIFY(QTest::qWaitForWindowExposed(typedInto->window()));
+        }
+        for (int key : keys) {
+            QTest::keyClick(typedInto, static_cast<Qt::Key>(key));
+        }
+        if (open) {
+            QTest::keyClick(typedInto, Qt::Key_Return);
+            QVERIFY(!typedInto->isVisible());
+        }
+        QCOMPARE(list->text(), tip);
+        const auto odds = g.tikety.oddsLabels(row);
+        QCOMPARE(g.tikety.count_tip[row]->caption(), odds[list->listIndex()]->caption());
+        QVERIFY(odds[list->listIndex()]->fontBold());
     }
 
     void okChecksTheStake_data()
