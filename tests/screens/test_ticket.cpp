@@ -9,9 +9,12 @@
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
+#include "screens/zapasscreen.h"
 #include "support/testgame.h"
 
 #include <QAbstractItemView>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -336,6 +339,38 @@ class TicketTest : public QObject {
         input::click(k.cmdZpet);
         QCOMPARE(g.stage.activeScreen(), &g.menu);
         QCOMPARE(k.konto->caption(), QStringLiteral("100"));
+    }
+
+    // Back on the menu as after "<- zpět": the ticket account starts again
+    // at 100, the friendly one is not touched.
+    void aRosterThatGoesBadRefusesTheNextTicket()
+    {
+        QTemporaryDir folder;
+        const roster::Files files = TestGame::rosterCopiedTo(folder.path());
+        TestGame t(files);
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.tiket);
+        g.tikety.konto->setCaption(QStringLiteral("340"));
+        g.zapas.money->setCaption(QStringLiteral("60"));
+
+        QFile file(files.stadiums);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Jen jeden stadion\r\n");
+        file.close();
+        input::click(g.tikety.cmdDalsi);
+        QCOMPARE(t.messages().size(), 1);
+        QVERIFY(t.messages()[0].contains(QStringLiteral("stvh.tip")));
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+        QVERIFY(!g.tikety.isVisible());
+        QCOMPARE(g.tikety.konto->caption(), QStringLiteral("100"));
+        QCOMPARE(g.zapas.money->caption(), QStringLiteral("60"));
+
+        QVERIFY(QFile::remove(files.stadiums));
+        QVERIFY(QFile::copy(TestGame::repositoryRoster().stadiums, files.stadiums));
+        input::click(g.menu.tiket);
+        QCOMPARE(g.stage.activeScreen(), &g.tikety);
+        QCOMPARE(g.tikety.konto->caption(), QStringLiteral("100"));
     }
 
     void theMatchScreenShowsTheRowAtTheHomeStadium()
