@@ -28,5 +28,6 @@ set_tests_properties(test_roster PROPERTIES TIMEOUT 60)
 
 ventolo_unit_test(test_display ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/fakecrtc.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )

@@ -1,5 +1,7 @@
 #include "x11displaymodes.h"
 
+#include "crtcdisplaymodes.h"
+
 #include <QGuiApplication>
 #include <vector>
 
@@ -48,114 +50,123 @@ const XRRModeInfo* modeInfo(const XRRScreenResources* res, RRMode id)
     return nullptr;
 }
 
-} // namespace
+bool turned(const XRRCrtcInfo& info) { return info.rotation & (RR_Rotate_90 | RR_Rotate_270); }
 
-struct X11DisplayModes::Connection {
-    Display* display = nullptr;
-    Window root = 0;
-    std::vector<Mode> modes;
+Crtc::Mode driven(const XRRModeInfo& info)
+{
+    return {info.id, static_cast<std::int32_t>(info.width), static_cast<std::int32_t>(info.height)};
+}
 
-    // The CRTC of the primary output, else the first one that shows anything.
-    RRCrtc gameCrtc(XRRScreenResources* res) const
-    {
-        if (RROutput primary = XRRGetOutputPrimary(display, root)) {
-            if (XRROutputInfo* info = XRRGetOutputInfo(display, res, primary)) {
-                const RRCrtc crtc = info->crtc;
-                XRRFreeOutputInfo(info);
-                if (crtc) {
-                    return crtc;
-                }
+// The CRTC of the primary output, else the first one that shows anything.
+RRCrtc gameCrtc(Display* display, XRRScreenResources* res)
+{
+    if (RROutput primary = XRRGetOutputPrimary(display, DefaultRootWindow(display))) {
+        if (XRROutputInfo* info = XRRGetOutputInfo(display, res, primary)) {
+            const RRCrtc crtc = info->crtc;
+            XRRFreeOutputInfo(info);
+            if (crtc) {
+                return crtc;
             }
         }
-        for (int i = 0; i < res->ncrtc; ++i) {
-            XRRCrtcInfo* info = XRRGetCrtcInfo(display, res, res->crtcs[i]);
-            const bool active = info && info->mode;
-            if (info) {
-                XRRFreeCrtcInfo(info);
-            }
-            if (active) {
-                return res->crtcs[i];
-            }
-        }
-        return 0;
     }
+    for (int i = 0; i < res->ncrtc; ++i) {
+        XRRCrtcInfo* info = XRRGetCrtcInfo(display, res, res->crtcs[i]);
+        const bool active = info && info->mode;
+        if (info) {
+            XRRFreeCrtcInfo(info);
+        }
+        if (active) {
+            return res->crtcs[i];
+        }
+    }
+    return 0;
+}
+
+// What RandR says now of the CRTC that shows the game; info is null when
+// there is none. Errors are quiet while it lives.
+struct GameCrtc {
+    explicit GameCrtc(Display* display)
+        : resources(display), id(resources.res ? gameCrtc(display, resources.res) : 0),
+          info(id ? XRRGetCrtcInfo(display, resources.res, id) : nullptr)
+    {
+    }
+    ~GameCrtc()
+    {
+        if (info) {
+            XRRFreeCrtcInfo(info);
+        }
+    }
+    GameCrtc(const GameCrtc&) = delete;
+    GameCrtc& operator=(const GameCrtc&) = delete;
+
+    QuietErrors quiet;
+    Resources resources;
+    RRCrtc id;
+    XRRCrtcInfo* info;
+};
+
+class X11Crtc : public Crtc {
+  public:
+    explicit X11Crtc(Display* display) : display_(display) {}
 
     // The modes of the output that the CRTC drives.
-    std::vector<std::pair<Mode, RRMode>> offeredModes(XRRScreenResources* res, RRCrtc crtc) const
+    std::vector<Mode> modes() override
     {
-        std::vector<std::pair<Mode, RRMode>> offered;
-        XRRCrtcInfo* crtcInfo = XRRGetCrtcInfo(display, res, crtc);
-        if (!crtcInfo) {
+        const GameCrtc crtc(display_);
+        std::vector<Mode> offered;
+        if (!crtc.info || crtc.info->noutput < 1) {
             return offered;
         }
-        if (crtcInfo->noutput > 0) {
-            if (XRROutputInfo* out = XRRGetOutputInfo(display, res, crtcInfo->outputs[0])) {
-                for (int i = 0; i < out->nmode; ++i) {
-                    if (const XRRModeInfo* info = modeInfo(res, out->modes[i])) {
-                        offered.push_back({{static_cast<std::int32_t>(info->width),
-                                            static_cast<std::int32_t>(info->height)},
-                                           info->id});
-                    }
+        if (XRROutputInfo* out =
+                XRRGetOutputInfo(display_, crtc.resources.res, crtc.info->outputs[0])) {
+            for (int i = 0; i < out->nmode; ++i) {
+                if (const XRRModeInfo* info = modeInfo(crtc.resources.res, out->modes[i])) {
+                    offered.push_back(driven(*info));
                 }
-                XRRFreeOutputInfo(out);
             }
+            XRRFreeOutputInfo(out);
         }
-        XRRFreeCrtcInfo(crtcInfo);
         return offered;
     }
 
-    void refreshModes()
+    std::optional<Mode> current() override
     {
-        modes.clear();
-        Resources r(display);
-        if (!r.res) {
-            return;
-        }
-        if (const RRCrtc crtc = gameCrtc(r.res)) {
-            for (const auto& [mode, id] : offeredModes(r.res, crtc)) {
-                modes.push_back(mode);
-            }
-        }
+        const GameCrtc crtc(display_);
+        const XRRModeInfo* mode =
+            crtc.info ? modeInfo(crtc.resources.res, crtc.info->mode) : nullptr;
+        return mode ? std::optional<Mode>(driven(*mode)) : std::nullopt;
     }
 
-    void switchTo(const Mode& wanted)
+    bool sideways() override
     {
-        Resources r(display);
-        const RRCrtc crtc = r.res ? gameCrtc(r.res) : 0;
-        if (!crtc) {
+        const GameCrtc crtc(display_);
+        return crtc.info && turned(*crtc.info);
+    }
+
+    void setMode(const Mode& mode) override
+    {
+        const GameCrtc crtc(display_);
+        if (!crtc.info) {
             return;
         }
-        RRMode id = 0;
-        for (const auto& [mode, modeId] : offeredModes(r.res, crtc)) {
-            if (mode.width == wanted.width && mode.height == wanted.height) {
-                id = modeId;
-                break;
-            }
-        }
-        XRRCrtcInfo* info = XRRGetCrtcInfo(display, r.res, crtc);
-        if (!id || !info) {
-            if (info) {
-                XRRFreeCrtcInfo(info);
-            }
-            return;
-        }
-        const bool sideways = info->rotation & (RR_Rotate_90 | RR_Rotate_270);
-        const int width = sideways ? wanted.height : wanted.width;
-        const int height = sideways ? wanted.width : wanted.height;
-        const QSize screen = boundingSize(r.res, crtc, info->x + width, info->y + height);
-        const int oldWidth = DisplayWidth(display, DefaultScreen(display));
-        const int oldHeight = DisplayHeight(display, DefaultScreen(display));
-        XGrabServer(display);
+        const XRRCrtcInfo& info = *crtc.info;
+        const int width = turned(info) ? mode.height : mode.width;
+        const int height = turned(info) ? mode.width : mode.height;
+        const QSize screen =
+            boundingSize(crtc.resources.res, crtc.id, info.x + width, info.y + height);
+        const int oldWidth = DisplayWidth(display_, DefaultScreen(display_));
+        const int oldHeight = DisplayHeight(display_, DefaultScreen(display_));
+        XGrabServer(display_);
         // The screen must hold the CRTC at every moment: grow first, shrink after.
         resizeScreen(std::max(screen.width(), oldWidth), std::max(screen.height(), oldHeight));
-        XRRSetCrtcConfig(display, r.res, crtc, CurrentTime, info->x, info->y, id, info->rotation,
-                         info->outputs, info->noutput);
+        XRRSetCrtcConfig(display_, crtc.resources.res, crtc.id, CurrentTime, info.x, info.y,
+                         mode.id, info.rotation, info.outputs, info.noutput);
         resizeScreen(screen.width(), screen.height());
-        XUngrabServer(display);
-        XSync(display, False);
-        XRRFreeCrtcInfo(info);
+        XUngrabServer(display_);
+        XSync(display_, False);
     }
 
+  private:
     // The smallest screen that holds every active CRTC, the game's one ending at (right, bottom).
     QSize boundingSize(XRRScreenResources* res, RRCrtc game, int right, int bottom) const
     {
@@ -164,7 +175,7 @@ struct X11DisplayModes::Connection {
             if (res->crtcs[i] == game) {
                 continue;
             }
-            if (XRRCrtcInfo* other = XRRGetCrtcInfo(display, res, res->crtcs[i])) {
+            if (XRRCrtcInfo* other = XRRGetCrtcInfo(display_, res, res->crtcs[i])) {
                 if (other->mode) {
                     size = size.expandedTo(QSize(other->x + static_cast<int>(other->width),
                                                  other->y + static_cast<int>(other->height)));
@@ -177,28 +188,18 @@ struct X11DisplayModes::Connection {
 
     void resizeScreen(int width, int height)
     {
-        const int screen = DefaultScreen(display);
+        const int screen = DefaultScreen(display_);
         const double mmPerPixel =
-            DisplayWidthMM(display, screen) / static_cast<double>(DisplayWidth(display, screen));
-        XRRSetScreenSize(display, root, width, height, static_cast<int>(width * mmPerPixel),
+            DisplayWidthMM(display_, screen) / static_cast<double>(DisplayWidth(display_, screen));
+        XRRSetScreenSize(display_, DefaultRootWindow(display_), width, height,
+                         static_cast<int>(width * mmPerPixel),
                          static_cast<int>(height * mmPerPixel));
     }
 
-    QSize crtcSize()
-    {
-        Resources r(display);
-        const RRCrtc crtc = r.res ? gameCrtc(r.res) : 0;
-        if (!crtc) {
-            return {};
-        }
-        QSize size;
-        if (XRRCrtcInfo* info = XRRGetCrtcInfo(display, r.res, crtc)) {
-            size = QSize(static_cast<int>(info->width), static_cast<int>(info->height));
-            XRRFreeCrtcInfo(info);
-        }
-        return size;
-    }
+    Display* display_;
 };
+
+} // namespace
 
 std::unique_ptr<DisplayModes> X11DisplayModes::create()
 {
@@ -215,39 +216,5 @@ std::unique_ptr<DisplayModes> X11DisplayModes::create()
         !XRRQueryVersion(display, &major, &minor) || major * 100 + minor < 102) {
         return nullptr;
     }
-    auto connection = std::make_unique<Connection>();
-    connection->display = display;
-    connection->root = DefaultRootWindow(display);
-    return std::unique_ptr<DisplayModes>(new X11DisplayModes(std::move(connection)));
-}
-
-X11DisplayModes::X11DisplayModes(std::unique_ptr<Connection> connection) : x_(std::move(connection))
-{
-}
-
-X11DisplayModes::~X11DisplayModes() = default;
-
-bool X11DisplayModes::listMode(std::int32_t index, Mode& mode)
-{
-    QuietErrors quiet;
-    if (index == 0) {
-        x_->refreshModes();
-    }
-    if (index < 0 || static_cast<std::size_t>(index) >= x_->modes.size()) {
-        return false;
-    }
-    mode = x_->modes[static_cast<std::size_t>(index)];
-    return true;
-}
-
-void X11DisplayModes::change(const Mode& mode)
-{
-    QuietErrors quiet;
-    x_->switchTo(mode);
-}
-
-QSize X11DisplayModes::currentSize()
-{
-    QuietErrors quiet;
-    return x_->crtcSize();
+    return std::make_unique<CrtcDisplayModes>(std::make_unique<X11Crtc>(display));
 }

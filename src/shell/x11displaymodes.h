@@ -6,20 +6,8 @@
 
 // The X11 RandR backend: the modes of the output that shows the game, and a
 // switch of that CRTC alone, so other monitors are left as they are.
-class X11DisplayModes : public DisplayModes {
+class X11DisplayModes {
   public:
     // Null when the platform is not X11 or the server lacks RandR 1.2.
     static std::unique_ptr<DisplayModes> create();
-
-    ~X11DisplayModes() override;
-
-    bool listMode(std::int32_t index, Mode& mode) override;
-    void change(const Mode& mode) override;
-    QSize currentSize() override;
-
-  private:
-    struct Connection;
-    explicit X11DisplayModes(std::unique_ptr<Connection> connection);
-
-    std::unique_ptr<Connection> x_;
 };
