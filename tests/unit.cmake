@@ -26,9 +26,12 @@ ventolo_unit_test(test_roster ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/roster/test_rosterfiles.cpp
 )
 target_compile_definitions(test_roster PRIVATE VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+# A roster file that blocks (a named pipe) must fail the test, not hang the run.
+set_tests_properties(test_roster PROPERTIES TIMEOUT 60)
 
 ventolo_unit_test(test_display ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
+  ${CMAKE_CURRENT_LIST_DIR}/display/fakecrtc.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
 

@@ -1,6 +1,7 @@
 #include "shape.h"
 
 #include <QPainter>
+#include <algorithm>
 
 Shape::Shape(QWidget* parent, const char* name, const QRect& place, std::optional<VbColor> fill,
              int borderWidth, VbColor borderColor, int cornerRadius)
@@ -35,7 +36,9 @@ Line::Line(QWidget* parent, const char* name, QPoint from, QPoint to, VbColor co
     : QWidget(parent), color_(color)
 {
     setObjectName(QString::fromLatin1(name));
-    setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+    // Both end points are drawn, whichever way the line runs.
+    setGeometry(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

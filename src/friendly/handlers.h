@@ -6,7 +6,8 @@ struct Game;
 // The friendly match.
 
 // Set-up of a new match, from the menu or from "další ->". False when the
-// roster cannot be read: the player is then back on the menu.
+// roster cannot be read: the player is then back on the menu, as after
+// "<- zpět".
 bool pratelak_Click(Game& game);
 void zapas_Form_Activate(Game& game);
 

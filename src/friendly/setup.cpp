@@ -43,7 +43,7 @@ int drawTeam(Random& random) { return static_cast<int>(std::floor(random.next() 
 
 bool pratelak_Click(Game& game)
 {
-    if (rosterRefused(game, game.zapas)) {
+    if (rosterRefused(game, zapas_cmdZpet_Click)) {
         return false;
     }
     ZapasScreen& z = game.zapas;

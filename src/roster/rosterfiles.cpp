@@ -1,31 +1,51 @@
 #include "rosterfiles.h"
 
+#include "textlines.h"
 #include "windows1250.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace roster {
 namespace {
 
-constexpr qint64 longestLine = 4096;
+// Far more than a name needs, little enough to hold and to draw.
+constexpr qint64 longestItem = 65536;
+// A bad line is quoted only by its start, so the message fits the screen.
+constexpr qsizetype quotedLength = 40;
 
 QString quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
 
-std::optional<QString> lineCountFault(const QString& path)
+QString quotedStart(const QString& line)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Soubor %1 chybí nebo ho nelze přečíst.").arg(quoted(path));
+    return quoted(line.size() > quotedLength ? line.left(quotedLength) + QStringLiteral("…")
+                                             : line);
+}
+
+QString unreadable(const QString& path)
+{
+    return QStringLiteral("Soubor %1 chybí nebo ho nelze přečíst.").arg(quoted(path));
+}
+
+std::optional<QString> lineFault(const QString& path)
+{
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file) {
+        return unreadable(path);
     }
     for (int n = 1; n <= teamCount; ++n) {
-        if (file.atEnd()) {
+        const std::optional<Line> line = readLine(*file, longestItem);
+        if (!line) {
             return QStringLiteral("Soubor %1 nemá řádek %2: hra potřebuje %3 týmů, jeden na řádek.")
                 .arg(quoted(path))
                 .arg(n)
                 .arg(teamCount);
         }
-        file.readLine(longestLine);
+        if (line->longer) {
+            return QStringLiteral("Soubor %1, řádek %2 je příliš dlouhý: nejvýš %3 znaků.")
+                .arg(quoted(path))
+                .arg(n)
+                .arg(longestItem);
+        }
     }
     return std::nullopt;
 }
@@ -40,30 +60,24 @@ bool isWholeNumber(const QString& text)
 
 std::optional<QString> fetchLine(const QString& path, int n)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file) {
         return std::nullopt;
     }
-    QByteArray line;
+    std::optional<Line> line;
     for (int i = 1; i <= n; ++i) {
-        if (file.atEnd()) {
+        line = readLine(*file, i == n ? longestItem : 0);
+        if (!line) {
             return std::nullopt;
         }
-        line = file.readLine(longestLine);
     }
-    if (line.endsWith('\n')) {
-        line.chop(1);
-    }
-    if (line.endsWith('\r')) {
-        line.chop(1);
-    }
-    return decodeWindows1250(line);
+    return line ? std::optional<QString>(decodeWindows1250(line->start)) : std::nullopt;
 }
 
 std::optional<QString> findFault(const Files& files)
 {
     for (const QString& path : {files.names, files.qualities, files.stadiums}) {
-        if (auto fault = lineCountFault(path)) {
+        if (auto fault = lineFault(path)) {
             return fault;
         }
     }
@@ -73,7 +87,7 @@ std::optional<QString> findFault(const Files& files)
             return QStringLiteral("Soubor %1, řádek %2: %3 není celé číslo (kvalita týmu).")
                 .arg(quoted(files.qualities))
                 .arg(n)
-                .arg(quoted(quality));
+                .arg(quotedStart(quality));
         }
     }
     return std::nullopt;

@@ -15,12 +15,13 @@ struct Files {
 };
 
 // Line n (from 1) of a Windows-1250 file: opened, read from the start and
-// closed on every call, so an edited file counts at the next fetch. Empty
-// when the file cannot be read or is shorter.
+// closed on every call, so an edited file counts at the next fetch. A line
+// of any length counts as one; only the start of an overlong one is given.
+// Empty when the file cannot be read, is not a regular file or is shorter.
 std::optional<QString> fetchLine(const QString& path, int n);
 
 // Whether the game can play from these files; otherwise a Czech message that
-// names the file and the line at fault.
+// names the file and the line at fault (a line too long for a name counts).
 std::optional<QString> findFault(const Files& files);
 
 } // namespace roster

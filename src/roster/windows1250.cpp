@@ -8,7 +8,7 @@ QString decodeWindows1250(const QByteArray& bytes)
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return QString::fromLatin1(bytes);
     }
-    // Every byte becomes one UTF-16 unit; the few undefined bytes are skipped.
+    // Every byte becomes one UTF-16 unit.
     QByteArray input = bytes;
     QByteArray output(bytes.size() * 2, '\0');
     char* in = input.data();
@@ -17,6 +17,13 @@ QString decodeWindows1250(const QByteArray& bytes)
     size_t outLeft = static_cast<size_t>(output.size());
     while (inLeft > 0) {
         if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) {
+            // The code page leaves five bytes (0x81, 0x83, 0x88, 0x90, 0x98)
+            // undefined; like the common converters, each becomes the control
+            // character of the same number rather than vanishing.
+            out[0] = *in;
+            out[1] = '\0';
+            out += 2;
+            outLeft -= 2;
             ++in;
             --inLeft;
         }

@@ -4,51 +4,78 @@
 #include <QGuiApplication>
 #include <vector>
 
+#include "crtcdisplaymodes.h"
 #include "displayguard.h"
 #include "randr/crtcconfig.h"
 
-struct X11DisplayModes::Connection {
-    Display* display = nullptr;
-    Window root = 0;
-    std::string guardProgram;
-    std::unique_ptr<DisplayGuard> guard;
-    std::vector<Mode> modes;
+namespace {
 
-    // The CRTC of the primary output, else the first one that shows anything.
-    RRCrtc gameCrtc(XRRScreenResources* res) const
+bool turned(const randr::CrtcConfig& config)
+{
+    return config.rotation & (RR_Rotate_90 | RR_Rotate_270);
+}
+
+Crtc::Mode driven(const XRRModeInfo& info)
+{
+    return {info.id, static_cast<std::int32_t>(info.width), static_cast<std::int32_t>(info.height)};
+}
+
+// The CRTC of the primary output, else the first one that shows anything.
+RRCrtc gameCrtc(Display* display, XRRScreenResources* res)
+{
+    if (RROutput primary = XRRGetOutputPrimary(display, DefaultRootWindow(display))) {
+        if (XRROutputInfo* info = XRRGetOutputInfo(display, res, primary)) {
+            const RRCrtc crtc = info->crtc;
+            XRRFreeOutputInfo(info);
+            if (crtc) {
+                return crtc;
+            }
+        }
+    }
+    for (int i = 0; i < res->ncrtc; ++i) {
+        const auto config = randr::readCrtc(display, res, res->crtcs[i]);
+        if (config && config->mode) {
+            return res->crtcs[i];
+        }
+    }
+    return 0;
+}
+
+// What RandR says now of the CRTC that shows the game; config is empty when
+// there is none. Errors are quiet while it lives.
+struct GameCrtc {
+    explicit GameCrtc(Display* display) : resources(display)
     {
-        if (RROutput primary = XRRGetOutputPrimary(display, root)) {
-            if (XRROutputInfo* info = XRRGetOutputInfo(display, res, primary)) {
-                const RRCrtc crtc = info->crtc;
-                XRRFreeOutputInfo(info);
-                if (crtc) {
-                    return crtc;
-                }
-            }
+        if (const RRCrtc id = resources ? gameCrtc(display, resources.get()) : 0) {
+            config = randr::readCrtc(display, resources.get(), id);
         }
-        for (int i = 0; i < res->ncrtc; ++i) {
-            const auto config = randr::readCrtc(display, res, res->crtcs[i]);
-            if (config && config->mode) {
-                return res->crtcs[i];
-            }
-        }
-        return 0;
+    }
+
+    randr::QuietErrors quiet;
+    randr::Resources resources;
+    std::optional<randr::CrtcConfig> config;
+};
+
+class X11Crtc : public Crtc {
+  public:
+    X11Crtc(Display* display, std::string guardProgram)
+        : display_(display), guardProgram_(std::move(guardProgram))
+    {
     }
 
     // The modes of the output that the CRTC drives.
-    std::vector<std::pair<Mode, RRMode>> offeredModes(XRRScreenResources* res,
-                                                      const randr::CrtcConfig& crtc) const
+    std::vector<Mode> modes() override
     {
-        std::vector<std::pair<Mode, RRMode>> offered;
-        if (crtc.outputs.empty()) {
+        const GameCrtc crtc(display_);
+        std::vector<Mode> offered;
+        if (!crtc.config || crtc.config->outputs.empty()) {
             return offered;
         }
-        if (XRROutputInfo* out = XRRGetOutputInfo(display, res, crtc.outputs.front())) {
+        XRRScreenResources* res = crtc.resources.get();
+        if (XRROutputInfo* out = XRRGetOutputInfo(display_, res, crtc.config->outputs.front())) {
             for (int i = 0; i < out->nmode; ++i) {
                 if (const XRRModeInfo* info = randr::modeInfo(res, out->modes[i])) {
-                    offered.push_back({{static_cast<std::int32_t>(info->width),
-                                        static_cast<std::int32_t>(info->height)},
-                                       info->id});
+                    offered.push_back(driven(*info));
                 }
             }
             XRRFreeOutputInfo(out);
@@ -56,71 +83,51 @@ struct X11DisplayModes::Connection {
         return offered;
     }
 
-    std::optional<randr::CrtcConfig> gameCrtcConfig(XRRScreenResources* res) const
+    std::optional<Mode> current() override
     {
-        const RRCrtc crtc = gameCrtc(res);
-        return crtc ? randr::readCrtc(display, res, crtc) : std::nullopt;
+        const GameCrtc crtc(display_);
+        const XRRModeInfo* mode =
+            crtc.config ? randr::modeInfo(crtc.resources.get(), crtc.config->mode) : nullptr;
+        return mode ? std::optional<Mode>(driven(*mode)) : std::nullopt;
     }
 
-    void refreshModes()
+    bool sideways() override
     {
-        modes.clear();
-        randr::Resources res(display);
-        const auto crtc = res ? gameCrtcConfig(res.get()) : std::nullopt;
-        if (crtc) {
-            for (const auto& [mode, id] : offeredModes(res.get(), *crtc)) {
-                modes.push_back(mode);
-            }
-        }
+        const GameCrtc crtc(display_);
+        return crtc.config && turned(*crtc.config);
     }
 
-    void switchTo(const Mode& wanted)
+    void setMode(const Mode& mode) override
     {
-        randr::Resources res(display);
-        const auto crtc = res ? gameCrtcConfig(res.get()) : std::nullopt;
-        if (!crtc) {
+        const GameCrtc crtc(display_);
+        if (!crtc.config) {
             return;
         }
-        randr::CrtcConfig changed = *crtc;
-        changed.mode = 0;
-        for (const auto& [mode, id] : offeredModes(res.get(), *crtc)) {
-            if (mode.width == wanted.width && mode.height == wanted.height) {
-                changed.mode = id;
-                break;
-            }
-        }
-        if (!changed.mode) {
-            return;
-        }
-        guardBeforeFirstChange(*crtc, changed.mode);
-        XGrabServer(display);
-        randr::applyCrtc(display, res.get(), changed);
-        XUngrabServer(display);
-        XSync(display, False);
+        guardBeforeFirstChange(*crtc.config, mode.id);
+        randr::CrtcConfig changed = *crtc.config;
+        changed.mode = mode.id;
+        XGrabServer(display_);
+        randr::applyCrtc(display_, crtc.resources.get(), changed);
+        XUngrabServer(display_);
+        XSync(display_, False);
     }
 
+  private:
     // However the game ends from here on, its guard puts this CRTC back.
     void guardBeforeFirstChange(const randr::CrtcConfig& saved, RRMode gameMode)
     {
-        if (guard || guardProgram.empty() || saved.mode == gameMode) {
+        if (guard_ || guardProgram_.empty() || saved.mode == gameMode) {
             return;
         }
-        guard = DisplayGuard::start(guardProgram, {DisplayString(display), saved, gameMode});
+        guard_ = DisplayGuard::start(guardProgram_, {DisplayString(display_), saved, gameMode});
     }
 
-    QSize crtcSize()
-    {
-        randr::Resources res(display);
-        const auto crtc = res ? gameCrtcConfig(res.get()) : std::nullopt;
-        const XRRModeInfo* mode = crtc ? randr::modeInfo(res.get(), crtc->mode) : nullptr;
-        if (!mode) {
-            return {};
-        }
-        const bool sideways = crtc->rotation & (RR_Rotate_90 | RR_Rotate_270);
-        return sideways ? QSize(static_cast<int>(mode->height), static_cast<int>(mode->width))
-                        : QSize(static_cast<int>(mode->width), static_cast<int>(mode->height));
-    }
+    Display* display_;
+    std::string guardProgram_;
+    std::unique_ptr<DisplayGuard> guard_;
 };
+
+} // namespace
 
 std::unique_ptr<DisplayModes> X11DisplayModes::create(const std::string& guardProgram)
 {
@@ -142,40 +149,5 @@ std::unique_ptr<DisplayModes> X11DisplayModes::create(Display* display,
         !XRRQueryVersion(display, &major, &minor) || major * 100 + minor < 102) {
         return nullptr;
     }
-    auto connection = std::make_unique<Connection>();
-    connection->display = display;
-    connection->root = DefaultRootWindow(display);
-    connection->guardProgram = guardProgram;
-    return std::unique_ptr<DisplayModes>(new X11DisplayModes(std::move(connection)));
-}
-
-X11DisplayModes::X11DisplayModes(std::unique_ptr<Connection> connection) : x_(std::move(connection))
-{
-}
-
-X11DisplayModes::~X11DisplayModes() = default;
-
-bool X11DisplayModes::listMode(std::int32_t index, Mode& mode)
-{
-    randr::QuietErrors quiet;
-    if (index == 0) {
-        x_->refreshModes();
-    }
-    if (index < 0 || static_cast<std::size_t>(index) >= x_->modes.size()) {
-        return false;
-    }
-    mode = x_->modes[static_cast<std::size_t>(index)];
-    return true;
-}
-
-void X11DisplayModes::change(const Mode& mode)
-{
-    randr::QuietErrors quiet;
-    x_->switchTo(mode);
-}
-
-QSize X11DisplayModes::currentSize()
-{
-    randr::QuietErrors quiet;
-    return x_->crtcSize();
+    return std::make_unique<CrtcDisplayModes>(std::make_unique<X11Crtc>(display, guardProgram));
 }

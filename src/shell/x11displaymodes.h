@@ -9,7 +9,7 @@ typedef struct _XDisplay Display;
 
 // The X11 RandR backend: the modes of the output that shows the game, and a
 // switch of that CRTC alone, so other monitors are left as they are.
-class X11DisplayModes : public DisplayModes {
+class X11DisplayModes {
   public:
     // Null when the platform is not X11 or the server lacks RandR 1.2. The
     // guard program is started before the first switch; none when empty.
@@ -18,16 +18,4 @@ class X11DisplayModes : public DisplayModes {
     // this lets the game look at the display before Qt starts.
     static std::unique_ptr<DisplayModes> create(Display* display,
                                                 const std::string& guardProgram = {});
-
-    ~X11DisplayModes() override;
-
-    bool listMode(std::int32_t index, Mode& mode) override;
-    void change(const Mode& mode) override;
-    QSize currentSize() override;
-
-  private:
-    struct Connection;
-    explicit X11DisplayModes(std::unique_ptr<Connection> connection);
-
-    std::unique_ptr<Connection> x_;
 };

@@ -58,7 +58,7 @@ roster::Team drawTeam(Game& game)
 
 bool tiket_Click(Game& game)
 {
-    if (rosterRefused(game, game.tikety)) {
+    if (rosterRefused(game, tikety_cmdZpet_Click)) {
         return false;
     }
     TiketyScreen& t = game.tikety;

@@ -5,7 +5,7 @@ struct Game;
 // The betting ticket.
 
 // A new ticket, from the menu or from "další ->". False when the roster
-// cannot be read: the player is then back on the menu.
+// cannot be read: the player is then back on the menu, as after "<- zpět".
 bool tiket_Click(Game& game);
 void tikety_Form_Activate(Game& game);
 void tzapas_Form_Activate(Game& game);

@@ -1,3 +1,4 @@
+#include "fakecrtc.h"
 #include "recordingdisplaymodes.h"
 
 #include <QTest>
@@ -7,6 +8,12 @@ Q_DECLARE_METATYPE(RecordingDisplayModes::Throw)
 namespace {
 
 using Sizes = QList<QSize>;
+using ModeIds = QList<unsigned long>;
+
+constexpr Crtc::Mode fullHd{1, 1920, 1080};
+constexpr Crtc::Mode sxga{2, 1280, 1024};
+constexpr Crtc::Mode svga{3, 800, 600};
+constexpr Crtc::Mode svgaUpright{4, 600, 800};
 
 class DisplayModesTest : public QObject {
     Q_OBJECT
@@ -55,6 +62,64 @@ class DisplayModesTest : public QObject {
             wholeList << i;
         }
         QCOMPARE(display.askedIndices, wholeList);
+    }
+
+    // The size saved at start-up is the one the screen shows; the list must
+    // hold sizes of the same kind, or "Konec" finds no mode to go back to.
+    void aTurnedMonitorIsMeasuredAsItShows_data()
+    {
+        QTest::addColumn<bool>("sideways");
+        QTest::addColumn<bool>("upright800x600");
+        QTest::addColumn<QSize>("saved");
+        QTest::addColumn<Sizes>("listed");
+        QTest::addColumn<unsigned long>("gameMode");
+
+        const QSize landscape(1920, 1080);
+        const QSize portrait(1080, 1920);
+        QTest::newRow("landscape")
+            << false << false << landscape << Sizes{landscape, QSize(1280, 1024), QSize(800, 600)}
+            << svga.id;
+        QTest::newRow("portrait") << true << false << portrait
+                                  << Sizes{portrait, QSize(1024, 1280), QSize(600, 800)}
+                                  << fullHd.id;
+        QTest::newRow("portrait with an upright 600 x 800 mode")
+            << true << true << portrait
+            << Sizes{portrait, QSize(1024, 1280), QSize(600, 800), QSize(800, 600)}
+            << svgaUpright.id;
+    }
+    void aTurnedMonitorIsMeasuredAsItShows()
+    {
+        QFETCH(bool, sideways);
+        QFETCH(bool, upright800x600);
+        QFETCH(QSize, saved);
+        QFETCH(Sizes, listed);
+        QFETCH(unsigned long, gameMode);
+
+        auto owned = std::make_unique<FakeCrtc>();
+        FakeCrtc& monitor = *owned;
+        monitor.offered = {fullHd, sxga, svga};
+        if (upright800x600) {
+            monitor.offered.push_back(svgaUpright);
+        }
+        monitor.shownMode = fullHd.id;
+        monitor.turned = sideways;
+        CrtcDisplayModes display(std::move(owned));
+
+        QCOMPARE(display.currentSize(), saved);
+        Sizes sizes;
+        DisplayModes::Mode mode;
+        for (int i = 0; display.listMode(i, mode); ++i) {
+            sizes << QSize(mode.width, mode.height);
+        }
+        QCOMPARE(sizes, listed);
+
+        // Start-up, then "Konec" with the saved size.
+        SetDisplayMode(display, 800, 600);
+        QCOMPARE(monitor.shownMode, gameMode);
+        SetDisplayMode(display, saved.width(), saved.height());
+        QCOMPARE(monitor.shownMode, fullHd.id);
+        QCOMPARE(display.currentSize(), saved);
+        QCOMPARE(monitor.switches.last(), fullHd.id);
     }
 
     void failureWhileListingIsSwallowed_data()

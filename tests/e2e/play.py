@@ -530,7 +530,10 @@ class Player:
             row['tip'] = None
             if r < tipped:
                 row['tip'] = 3 if row['odds'][3] <= row['odds'][4] else 4
-        # The first by the mouse from the open list, the others by the keyboard.
+        # One key alone into a list without a tip must pick that very item.
+        rows[3]['tip'] = 0 if rows[3]['odds'][0] <= rows[3]['odds'][2] else 2
+        # The first by the mouse from the open list; the next ones typed into
+        # the list opened with Alt+Down; the last one with the arrow keys.
         self.click(rows[0]['combo'])
         item = wait_for('the open list of tips',
                         lambda: (self.find('list item', names[rows[0]['tip']]) or [None])[0])
@@ -544,7 +547,15 @@ class Player:
             self.keys('Tab')
             wait_for(f'tip {r + 1} to take the focus',
                      lambda: getattr(self.focused(), 'y', None) == rows[r]['y'])
-            self.keys(*['Down'] * (rows[r]['tip'] + 1))
+            if r < tipped - 1:
+                self.keys('alt+Down')
+                wait_for('the open list of tips', lambda: self.find('list item'))
+                # The open list holds the keyboard: no focusing of the window.
+                run(['xdotool', 'type', '--delay', '30', names[rows[r]['tip']]])
+                run(['xdotool', 'key', 'Return'])
+                wait_for('the list to close', lambda: not self.find('list item'))
+            else:
+                self.keys(*['Down'] * (rows[r]['tip'] + 1))
         for r, row in enumerate(rows):
             want = names[row['tip']] if row['tip'] is not None else ''
             wait_for(f'tip {r + 1} to read {want!r}', lambda: combo_choice(self, row['combo']) == want)
@@ -620,10 +631,14 @@ class Player:
 
         nodes = self.nodes()
         shown = self.label_at(608, 312, nodes)
-        expected = settled(account - stake, stake, total, all_right) if all_right else account - stake
-        log(f'  ticket {"won" if all_right else "lost"} at total odds {total_text}, stake {stake}: account {shown}')
+        # The game pays with the two-decimal total it shows, not with the
+        # unrounded product of the odds.
+        shown_total = self.label_at(712, 400, nodes)
+        expected = (settled(account - stake, stake, parse_amount(shown_total), True) if all_right
+                    else account - stake)
+        log(f'  ticket {"won" if all_right else "lost"} at total odds {shown_total}, stake {stake}: account {shown}')
         check(parse_amount(shown) == expected,
-              f'the ticket was {"right" if all_right else "wrong"} at total odds {total_text} with stake {stake} '
+              f'the ticket was {"right" if all_right else "wrong"} at total odds {shown_total} with stake {stake} '
               f'from {account}: the account shows {shown}, expected {format_amount(expected)}')
         check(self.one('push button', 'další ->', nodes=nodes).enabled, 'další -> stays disabled on a settled ticket')
         self.shot('ticket-settled')

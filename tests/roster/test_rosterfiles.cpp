@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,8 +75,14 @@ class RosterFilesTest : public QObject {
     void init()
     {
         QVERIFY(dir_.isValid());
-        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files)) {
-            QFile::remove(path(name));
+        const QDir dir(dir_.path());
+        for (const QFileInfo& entry :
+             dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (entry.isDir() && !entry.isSymLink()) {
+                QDir(entry.filePath()).removeRecursively();
+            } else {
+                QFile::remove(entry.filePath());
+            }
         }
     }
 
@@ -91,6 +98,13 @@ class RosterFilesTest : public QObject {
             << QStringLiteral("ýáíéěůžťďň");
         QTest::newRow("club name")
             << QByteArray("Agro \xD8\xED\xE8ky") << QStringLiteral("Agro Říčky");
+        QTest::newRow("the five undefined bytes")
+            << QByteArray("a\x81"
+                          "b\x83"
+                          "c\x88"
+                          "d\x90"
+                          "e\x98")
+            << QStringLiteral("a\u0081b\u0083c\u0088d\u0090e\u0098");
     }
     void decodesWindows1250()
     {
@@ -116,6 +130,14 @@ class RosterFilesTest : public QObject {
             << QByteArray(" Union  Chlum \r\n") << 1 << QStringLiteral(" Union  Chlum ");
         QTest::newRow("lines after the sixteenth") << sixteenLines("T\xFDm ") + "navic\r\n"
                                                    << 16 << QStringLiteral("Tým 16");
+        const QByteArray longName(5000, 'x');
+        QTest::newRow("a long line whole") << "T1\r\n" + longName + "\r\nT3\r\n"
+                                           << 2 << QString::fromLatin1(longName);
+        QTest::newRow("the line after a long one") << "T1\r\n" + longName + "\r\nT3\r\n"
+                                                   << 3 << QStringLiteral("T3");
+        QTest::newRow("the line after a very long one")
+            << "T1\r\n" + QByteArray(300000, 'x') + "\r\nT3\r\n"
+            << 3 << QStringLiteral("T3");
     }
     void fetchLine()
     {
@@ -174,6 +196,15 @@ class RosterFilesTest : public QObject {
         QTest::newRow("quality empty") << "kvality.tip" << false << qualitiesWithLine(9, "") << 9;
         QTest::newRow("last quality not a number")
             << "kvality.tip" << false << qualitiesWithLine(16, "x") << 16;
+
+        QTest::newRow("a name too long to be one")
+            << "jmena.tip" << false << linesUpTo(2, "T") + QByteArray(100000, 'x') + "\r\n"
+            << 3;
+        // Once read in pieces of 4 095 bytes, this passed as sixteen clubs.
+        QTest::newRow("megabytes without a line end")
+            << "stadiony.tip" << false << QByteArray(8 << 20, 's') << 1;
+        QTest::newRow("a long line shifts no club")
+            << "jmena.tip" << false << QByteArray(5000, 'x') + "\r\n" + linesUpTo(14, "T") << 16;
     }
     void findFault()
     {
@@ -198,6 +229,55 @@ class RosterFilesTest : public QObject {
         }
     }
 
+    // The fault names the line and quotes only its start: the message box
+    // must fit on the screen.
+    void aBadLineIsQuotedByItsStart()
+    {
+        writeGoodFiles();
+        write(QStringLiteral("kvality.tip"), qualitiesWithLine(4, "12" + QByteArray(5000, 'x')));
+        const std::optional<QString> fault = roster::findFault(files());
+        QVERIFY(fault);
+        QVERIFY2(fault->contains(QStringLiteral("řádek 4")), qPrintable(*fault));
+        QVERIFY2(fault->contains(QStringLiteral("„12xxxxxxxx")), qPrintable(*fault));
+        QVERIFY2(fault->contains(QStringLiteral("…“")), qPrintable(*fault));
+        QVERIFY2(fault->size() < files().qualities.size() + 160, qPrintable(*fault));
+    }
+
+    // A named pipe would wait for a writer and a device never ends: both are
+    // refused at once, like a missing file.
+    void whatIsNotARegularFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("names are a named pipe") << "jmena.tip"
+                                                << "pipe";
+        QTest::newRow("qualities are a device") << "kvality.tip"
+                                                << "device";
+        QTest::newRow("stadiums are a folder") << "stadiony.tip"
+                                               << "folder";
+    }
+    void whatIsNotARegularFileIsRefused()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, kind);
+
+        writeGoodFiles();
+        QVERIFY(QFile::remove(path(fileName)));
+        const QString target = path(fileName);
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
+        } else {
+            QVERIFY(QDir().mkdir(target));
+        }
+
+        const std::optional<QString> fault = roster::findFault(files());
+        QVERIFY(fault);
+        QVERIFY2(fault->contains(fileName), qPrintable(*fault));
+        QVERIFY(!roster::fetchLine(target, 1));
+    }
+
     void noFault_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -209,6 +289,10 @@ class RosterFilesTest : public QObject {
         QTest::newRow("garbage after the sixteenth quality")
             << "kvality.tip" << qualitiesWithLine(0, {}) + "abc\r\n\r\n12,5\r\n";
         QTest::newRow("extra name lines") << "jmena.tip" << sixteenLines("T") + "T17\r\nT18\r\n";
+        QTest::newRow("a long name")
+            << "jmena.tip" << QByteArray(5000, 'x') + "\r\n" + sixteenLines("T");
+        QTest::newRow("a gigantic line after the sixteenth")
+            << "stadiony.tip" << sixteenLines("S") + QByteArray(8 << 20, 's');
     }
     void noFault()
     {

@@ -237,32 +237,37 @@ class FriendlyTest : public QObject {
         }
     }
 
+    // Back on the menu as after "<- zpět": the friendly account starts
+    // again at 100, the ticket's is not touched.
     void aRosterThatGoesBadRefusesTheNextMatch()
     {
         QTemporaryDir folder;
-        for (const char* file : {"tvh.tip", "ktvh.tip", "stvh.tip"}) {
-            QFile::copy(QStringLiteral(VENTOLO_DATA_DIR "/") + QLatin1String(file),
-                        folder.filePath(QLatin1String(file)));
-        }
-        TestGame t(TestGame::rosterIn(folder.path()));
+        const roster::Files files = TestGame::rosterCopiedTo(folder.path());
+        TestGame t(files);
         QVERIFY(t.start());
         Game& g = t.game();
         input::click(g.menu.pratelak);
         g.zapas.money->setCaption(QStringLiteral("250"));
         g.tikety.konto->setCaption(QStringLiteral("75"));
 
-        QFile::remove(folder.filePath(QStringLiteral("ktvh.tip")));
+        const QString kept = folder.filePath(QStringLiteral("kept.tip"));
+        QVERIFY(QFile::rename(files.qualities, kept));
         input::click(g.zapas.cmdDalsi);
         QCOMPARE(t.messages().size(), 1);
         QVERIFY(t.messages()[0].contains(QStringLiteral("ktvh.tip")));
         QCOMPARE(g.stage.activeScreen(), &g.menu);
         QVERIFY(!g.zapas.isVisible());
-        QCOMPARE(g.zapas.money->caption(), QStringLiteral("250"));
+        QCOMPARE(g.zapas.money->caption(), QStringLiteral("100"));
         QCOMPARE(g.tikety.konto->caption(), QStringLiteral("75"));
 
         input::click(g.menu.pratelak);
         QCOMPARE(t.messages().size(), 2);
         QCOMPARE(g.stage.activeScreen(), &g.menu);
+
+        QVERIFY(QFile::rename(kept, files.qualities));
+        input::click(g.menu.pratelak);
+        QCOMPARE(g.stage.activeScreen(), &g.zapas);
+        QCOMPARE(g.zapas.money->caption(), QStringLiteral("100"));
     }
 };
 

@@ -9,8 +9,12 @@
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
+#include "screens/zapasscreen.h"
 #include "support/testgame.h"
 
+#include <QAbstractItemView>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <set>
 
@@ -127,6 +131,78 @@ class TicketTest : public QObject {
         QCOMPARE(k.count_tip[0]->caption(), QStringLiteral("1,5"));
         input::click(k.countv);
         QCOMPARE(k.mvyhra->caption(), QStringLiteral("3,00"));
+    }
+
+    // Typing into a row's list, open (Alt+Down) or closed, as a player does
+    // who bets from the keyboard.
+    void theKeyboardChoosesWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("tip");
+
+        const auto keys = [](const char* typed) {
+            QList<int> codes;
+            for (const char* c = typed; *c; ++c) {
+                codes << (Qt::Key_0 + (*c - '0'));
+            }
+            return codes;
+        };
+        const QString none;
+        QTest::newRow("open, 1") << none << true << keys("1") << "1";
+        QTest::newRow("open, 0") << none << true << keys("0") << "0";
+        QTest::newRow("open, 2") << none << true << keys("2") << "2";
+        QTest::newRow("open, 1 0 in one run") << none << true << keys("10") << "10";
+        QTest::newRow("open, 0 2 in one run") << none << true << keys("02") << "02";
+        QTest::newRow("open, 1 again moves on") << none << true << keys("11") << "10";
+        QTest::newRow("open, 0 again moves on") << none << true << keys("00") << "02";
+        QTest::newRow("open, 1 three times comes round") << none << true << keys("111") << "1";
+        QTest::newRow("open, Down") << none << true << QList<int>{Qt::Key_Down} << "1";
+        QTest::newRow("open, Down Down")
+            << none << true << QList<int>{Qt::Key_Down, Qt::Key_Down} << "0";
+        QTest::newRow("open on 2, 1") << "2" << true << keys("1") << "10";
+        QTest::newRow("open on 2, 1 0 in one run") << "2" << true << keys("10") << "10";
+        QTest::newRow("open on 2, Down") << "2" << true << QList<int>{Qt::Key_Down} << "10";
+        QTest::newRow("closed, 1") << none << false << keys("1") << "1";
+        QTest::newRow("closed, 1 again moves on") << none << false << keys("11") << "10";
+        QTest::newRow("closed on 10, 0") << "10" << false << keys("0") << "02";
+    }
+    void theKeyboardChoosesWhatWasTyped()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, open);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, tip);
+
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.tiket);
+        QVERIFY(QTest::qWaitForWindowActive(&g.stage));
+        const int row = 2;
+        ComboBox* list = g.tikety.tip[row];
+        if (!before.isEmpty()) {
+            chooseTip(g, row, before);
+        }
+        list->setFocus();
+        QWidget* typedInto = list;
+        if (open) {
+            QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            typedInto = list->view();
+            QVERIFY(QTest::qWaitForWindowExposed(typedInto->window()));
+        }
+        for (int key : keys) {
+            QTest::keyClick(typedInto, static_cast<Qt::Key>(key));
+        }
+        if (open) {
+            QTest::keyClick(typedInto, Qt::Key_Return);
+            QVERIFY(!typedInto->isVisible());
+        }
+        QCOMPARE(list->text(), tip);
+        const auto odds = g.tikety.oddsLabels(row);
+        QCOMPARE(g.tikety.count_tip[row]->caption(), odds[list->listIndex()]->caption());
+        QVERIFY(odds[list->listIndex()]->fontBold());
     }
 
     void okChecksTheStake_data()
@@ -263,6 +339,38 @@ class TicketTest : public QObject {
         input::click(k.cmdZpet);
         QCOMPARE(g.stage.activeScreen(), &g.menu);
         QCOMPARE(k.konto->caption(), QStringLiteral("100"));
+    }
+
+    // Back on the menu as after "<- zpět": the ticket account starts again
+    // at 100, the friendly one is not touched.
+    void aRosterThatGoesBadRefusesTheNextTicket()
+    {
+        QTemporaryDir folder;
+        const roster::Files files = TestGame::rosterCopiedTo(folder.path());
+        TestGame t(files);
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.tiket);
+        g.tikety.konto->setCaption(QStringLiteral("340"));
+        g.zapas.money->setCaption(QStringLiteral("60"));
+
+        QFile file(files.stadiums);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Jen jeden stadion\r\n");
+        file.close();
+        input::click(g.tikety.cmdDalsi);
+        QCOMPARE(t.messages().size(), 1);
+        QVERIFY(t.messages()[0].contains(QStringLiteral("stvh.tip")));
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+        QVERIFY(!g.tikety.isVisible());
+        QCOMPARE(g.tikety.konto->caption(), QStringLiteral("100"));
+        QCOMPARE(g.zapas.money->caption(), QStringLiteral("60"));
+
+        QVERIFY(QFile::remove(files.stadiums));
+        QVERIFY(QFile::copy(TestGame::repositoryRoster().stadiums, files.stadiums));
+        input::click(g.menu.tiket);
+        QCOMPARE(g.stage.activeScreen(), &g.tikety);
+        QCOMPARE(g.tikety.konto->caption(), QStringLiteral("100"));
     }
 
     void theMatchScreenShowsTheRowAtTheHomeStadium()

@@ -4,6 +4,7 @@
 #include "screens/stage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -32,6 +33,16 @@ roster::Files TestGame::rosterIn(const QString& folder)
 {
     return {folder + QStringLiteral("/tvh.tip"), folder + QStringLiteral("/ktvh.tip"),
             folder + QStringLiteral("/stvh.tip")};
+}
+
+roster::Files TestGame::rosterCopiedTo(const QString& folder)
+{
+    const roster::Files from = repositoryRoster();
+    const roster::Files to = rosterIn(folder);
+    QFile::copy(from.names, to.names);
+    QFile::copy(from.qualities, to.qualities);
+    QFile::copy(from.stadiums, to.stadiums);
+    return to;
 }
 
 bool TestGame::start()

@@ -20,6 +20,8 @@ class TestGame {
 
     static roster::Files repositoryRoster();
     static roster::Files rosterIn(const QString& folder);
+    // The repository's roster copied into a folder, to be spoilt there.
+    static roster::Files rosterCopiedTo(const QString& folder);
 
     // Start-up with 1024 x 768 and an 800 x 600 mode on offer.
     bool start();

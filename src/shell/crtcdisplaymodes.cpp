@@ -1,0 +1,55 @@
+#include "crtcdisplaymodes.h"
+
+namespace {
+
+DisplayModes::Mode shown(const Crtc::Mode& mode, bool sideways)
+{
+    return sideways ? DisplayModes::Mode{mode.height, mode.width}
+                    : DisplayModes::Mode{mode.width, mode.height};
+}
+
+bool sameSize(const DisplayModes::Mode& a, const DisplayModes::Mode& b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+
+} // namespace
+
+CrtcDisplayModes::CrtcDisplayModes(std::unique_ptr<Crtc> crtc) : crtc_(std::move(crtc)) {}
+
+bool CrtcDisplayModes::listMode(std::int32_t index, Mode& mode)
+{
+    if (index == 0) {
+        listed_.clear();
+        const bool sideways = crtc_->sideways();
+        for (const Crtc::Mode& offered : crtc_->modes()) {
+            listed_.push_back(shown(offered, sideways));
+        }
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= listed_.size()) {
+        return false;
+    }
+    mode = listed_[static_cast<std::size_t>(index)];
+    return true;
+}
+
+void CrtcDisplayModes::change(const Mode& mode)
+{
+    const bool sideways = crtc_->sideways();
+    for (const Crtc::Mode& offered : crtc_->modes()) {
+        if (sameSize(shown(offered, sideways), mode)) {
+            crtc_->setMode(offered);
+            return;
+        }
+    }
+}
+
+QSize CrtcDisplayModes::currentSize()
+{
+    const std::optional<Crtc::Mode> now = crtc_->current();
+    if (!now) {
+        return {};
+    }
+    const Mode size = shown(*now, crtc_->sideways());
+    return {size.width, size.height};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "displaymodes.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The CRTC that shows the game, as RandR describes it: the modes of its
+// output in the orientation the output drives them, and whether the CRTC
+// turns the picture a quarter on its way to the screen.
+class Crtc {
+  public:
+    struct Mode {
+        unsigned long id = 0;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+    };
+
+    virtual ~Crtc() = default;
+
+    virtual std::vector<Mode> modes() = 0;
+    // Nothing when the CRTC shows nothing.
+    virtual std::optional<Mode> current() = 0;
+    // Rotated by 90 or 270 degrees: a portrait monitor.
+    virtual bool sideways() = 0;
+    // Keeps the rotation, the position and the outputs.
+    virtual void setMode(const Mode& mode) = 0;
+};
+
+// Display modes measured as the screen shows them: on a monitor turned on its
+// side, the 1920 x 1080 mode is 1080 x 1920. The list, the current size and a
+// change all use this one measure, so the size saved at start-up finds its
+// mode again at the end.
+class CrtcDisplayModes : public DisplayModes {
+  public:
+    explicit CrtcDisplayModes(std::unique_ptr<Crtc> crtc);
+
+    bool listMode(std::int32_t index, Mode& mode) override;
+    void change(const Mode& mode) override;
+    QSize currentSize() override;
+
+  private:
+    std::unique_ptr<Crtc> crtc_;
+    std::vector<Mode> listed_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/crtcdisplaymodes.h"
+
+#include <QList>
+
+// A monitor as RandR lists it: modes in the orientation its output drives
+// them, turned a quarter on the way to the screen when sideways.
+class FakeCrtc : public Crtc {
+  public:
+    std::vector<Mode> offered;
+    unsigned long shownMode = 0;
+    bool turned = false;
+    QList<unsigned long> switches;
+
+    std::vector<Mode> modes() override { return offered; }
+    std::optional<Mode> current() override
+    {
+        for (const Mode& mode : offered) {
+            if (mode.id == shownMode) {
+                return mode;
+            }
+        }
+        return std::nullopt;
+    }
+    bool sideways() override { return turned; }
+    void setMode(const Mode& mode) override
+    {
+        switches << mode.id;
+        shownMode = mode.id;
+    }
+};
