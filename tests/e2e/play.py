@@ -16,6 +16,7 @@ The exit code is 0 only when every check held.
 
 import argparse
 import ctypes
+import decimal
 import importlib.util
 import os
 import re
@@ -564,7 +565,10 @@ class Player:
         for row in rows:
             if row['tip'] is not None:
                 total = float('%.15g' % (total * row['odds'][row['tip']]))
-        total_text = ('%.2f' % total).replace('.', ',')
+        # Shown as a player rounds the carried product by hand: halves up.
+        shown = decimal.Decimal('%.15g' % total).quantize(decimal.Decimal('0.01'),
+                                                          rounding=decimal.ROUND_HALF_UP)
+        total_text = str(shown).replace('.', ',')
         # "?" is pressed the way assistive technology presses a button.
         question = self.one('push button', '?')
         question.acc.queryAction().doAction(0)
