@@ -28,3 +28,8 @@ ventolo_unit_test(test_display ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
+
+ventolo_unit_test(test_commandline ventolo_game
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
+)
+target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")

@@ -1,4 +1,5 @@
 #include "app.h"
+#include "commandline.h"
 #include "displaycheck.h"
 #include "menuhandlers.h"
 #include "nulldisplaymodes.h"
@@ -7,13 +8,14 @@
 #include "x11displaymodes.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-std::unique_ptr<DisplayModes> displayModes()
+std::unique_ptr<DisplayModes> displayModes(const CommandLine& commandLine)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (!commandLine.windowed && QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (auto x11 = X11DisplayModes::create()) {
             return x11;
         }
@@ -25,6 +27,11 @@ std::unique_ptr<DisplayModes> displayModes()
 
 int main(int argc, char* argv[])
 {
+    const CommandLine commandLine =
+        parseCommandLine(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+    if (const auto status = answerWithoutPlaying(commandLine)) {
+        return *status;
+    }
     if (!displayReachable()) {
         std::fputs("Ventolo: není k dispozici žádný displej (nastavte DISPLAY nebo hru spusťte "
                    "pod Xvfb).\n",
@@ -37,7 +44,7 @@ int main(int argc, char* argv[])
     QApplication::setCursorFlashTime(0);
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
-    App app({Services::desktop(), displayModes(), std::move(messages), {}, {}});
+    App app({Services::desktop(), displayModes(commandLine), std::move(messages), {}, {}});
     boxes.setParent(&app.stage());
     onTerminationSignals(
         [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); });

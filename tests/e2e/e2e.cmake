@@ -16,3 +16,8 @@ add_test(NAME e2e_install
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
 set_tests_properties(e2e_install PROPERTIES TIMEOUT 120)
+
+add_test(NAME e2e_commandline
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:ventolo> -DVERSION=${PROJECT_VERSION}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/checkcommandline.cmake)
+set_tests_properties(e2e_commandline PROPERTIES TIMEOUT 120)
