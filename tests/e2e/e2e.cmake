@@ -11,6 +11,14 @@ set_tests_properties(e2e_play PROPERTIES
                      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
                      TIMEOUT 300)
 
+# One friendly match in a window: the display keeps its size and configuration.
+add_test(NAME e2e_windowed
+         COMMAND ${VENTOLO_SYSTEM_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/play.py --windowed
+                 --run-dir ${VENTOLO_RUN_DIR} --shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-windowed-shots)
+set_tests_properties(e2e_windowed PROPERTIES
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                     TIMEOUT 180)
+
 add_test(NAME e2e_install
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
