@@ -1,9 +1,6 @@
 # The desktop install: the game and its data/ in a folder of their own, a
 # launcher on the PATH that starts the game from that folder, the menu entry
 # and the icon in every size that assets/ holds.
-set(VENTOLO_INSTALL_GAME_DIR "lib/ventolo" CACHE STRING
-    "Where the game and its data/ go, relative to the install prefix")
-set(VENTOLO_INSTALL_BIN_DIR "bin")
 
 install(TARGETS ventolo RUNTIME DESTINATION ${VENTOLO_INSTALL_GAME_DIR})
 install(TARGETS ventolo_res RUNTIME DESTINATION ${VENTOLO_INSTALL_GAME_DIR}/data)
