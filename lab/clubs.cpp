@@ -2,6 +2,7 @@
 
 #include "roster/rosterfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -28,9 +29,11 @@ std::optional<int> quality(const QString& text)
 
 } // namespace
 
-std::variant<QVector<Club>, RosterError> readClubs()
+std::variant<QVector<Club>, RosterError> readClubs(const QString& folder)
 {
-    const roster::Files files;
+    const roster::Files files{folder + QStringLiteral("/tvh.tip"),
+                              folder + QStringLiteral("/ktvh.tip"),
+                              folder + QStringLiteral("/stvh.tip")};
     QVector<Club> clubs;
     for (int n = 1; n <= roster::teamCount; ++n) {
         const std::optional<QString> name = roster::fetchLine(files.names, n);
@@ -51,6 +54,21 @@ std::variant<QVector<Club>, RosterError> readClubs()
         clubs.append({*name, *q});
     }
     return clubs;
+}
+
+QString rosterFolder()
+{
+    const QString here = QStringLiteral("data");
+    if (QFileInfo::exists(here + QStringLiteral("/tvh.tip"))) {
+        return here;
+    }
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    const QString installed =
+        QDir(program.absolutePath()).filePath(QStringLiteral(VENTOLO_SIM_TO_ROSTER));
+    if (QFileInfo::exists(installed + QStringLiteral("/tvh.tip"))) {
+        return QDir::cleanPath(installed);
+    }
+    return here;
 }
 
 } // namespace lab

@@ -15,8 +15,13 @@ struct RosterError {
     QString message;
 };
 
-// The sixteen clubs of data/tvh.tip and data/ktvh.tip under the working
-// directory, read with the game's own line reader.
-std::variant<QVector<Club>, RosterError> readClubs();
+// The sixteen clubs of tvh.tip and ktvh.tip in the roster folder, read with
+// the game's own line reader.
+std::variant<QVector<Club>, RosterError> readClubs(const QString& folder);
+
+// The roster folder: data/ in the working directory when it holds the names,
+// else the roster installed with the game beside this program, else data/
+// again, so that the message names the folder the player meant.
+QString rosterFolder();
 
 } // namespace lab

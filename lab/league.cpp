@@ -7,14 +7,14 @@ namespace lab {
 QVector<Fixture> playLeague(const QVector<Club>& clubs, RunSettings settings)
 {
     QVector<Fixture> fixtures;
-    for (const Club& home : clubs) {
-        for (const Club& away : clubs) {
-            if (&home == &away) {
+    for (int h = 0; h < clubs.size(); ++h) {
+        for (int a = 0; a < clubs.size(); ++a) {
+            if (h == a) {
                 continue;
             }
-            settings.homeQuality = home.quality;
-            settings.awayQuality = away.quality;
-            fixtures.append({home, away, summarise(run(settings))});
+            settings.homeQuality = clubs[h].quality;
+            settings.awayQuality = clubs[a].quality;
+            fixtures.append({clubs[h], clubs[a], summarise(run(settings)), h, a});
         }
     }
     // Stable, so equal returns keep the roster order.

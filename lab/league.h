@@ -11,6 +11,9 @@ struct Fixture {
     Club home;
     Club away;
     Summary summary;
+    // The clubs' places in the roster, from 0.
+    int homeIndex = 0;
+    int awayIndex = 0;
 };
 
 // Every ordered pair of different clubs, each played with the settings'

@@ -9,7 +9,8 @@ namespace {
 
 const QStringList valueOptions{QStringLiteral("--home"),    QStringLiteral("--away"),
                                QStringLiteral("--matches"), QStringLiteral("--seed"),
-                               QStringLiteral("--mode"),    QStringLiteral("--threads")};
+                               QStringLiteral("--mode"),    QStringLiteral("--threads"),
+                               QStringLiteral("--plot")};
 const QStringList flagOptions{QStringLiteral("--json"), QStringLiteral("--csv"),
                               QStringLiteral("--league"), QStringLiteral("--help")};
 
@@ -80,6 +81,9 @@ struct Reader {
             t ? void(options.threads = *t)
               : fail(QStringLiteral("--threads must be a whole number from 1 to %1")
                          .arg(mostThreads));
+        } else if (name == QLatin1String("--plot")) {
+            value.isEmpty() ? fail(QStringLiteral("--plot needs a file name"))
+                            : void(options.plot = value);
         } else if (value == QLatin1String("friendly") || value == QLatin1String("ticket")) {
             options.mode = value == QLatin1String("friendly") ? Mode::Friendly : Mode::Ticket;
         } else {
@@ -114,7 +118,9 @@ struct Reader {
             }
             return;
         }
-        if (!homeGiven || !awayGiven) {
+        if (!options.plot.isEmpty()) {
+            fail(QStringLiteral("--plot draws the league; add --league"));
+        } else if (!homeGiven || !awayGiven) {
             fail(QStringLiteral("%1 is missing (or use --league)")
                      .arg(homeGiven ? QStringLiteral("--away") : QStringLiteral("--home")));
         } else if (options.csv) {
@@ -200,9 +206,20 @@ the mean goals of each side.
   --threads T      worker threads, 1 to %5 (default: all cores, here %6)
   --json           one line of JSON instead of the table (single pair only)
   --csv            comma-separated rows with a header (--league only)
+  --plot FILE      also draw the league as a PNG picture (--league only): a
+                   16 x 16 grid of home x away clubs, each cell coloured by the
+                   best return per Kč of the five bets
   --help           this text
 
-Exit status: 0 on success, 2 on a bad command line or an unreadable roster.
+On a terminal a run longer than a second shows its progress on stderr; --json
+and --csv runs show none.
+
+--league reads data/ in the working directory; where that has no data/tvh.tip,
+it reads the roster installed with the game.
+
+Exit status: 0 on success, 1 when the picture cannot be written at the end,
+2 on a bad command line, an unreadable roster or a picture file that cannot be
+created.
 )")
         .arg(mostMatches)
         .arg(defaultMatches)

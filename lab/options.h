@@ -27,6 +27,8 @@ struct Options {
     unsigned threads = 1;
     bool json = false;
     bool csv = false;
+    // Where --league draws its picture; empty for none.
+    QString plot;
 };
 
 // The problem with the command line, worded for one line on stderr.

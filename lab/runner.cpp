@@ -28,6 +28,9 @@ Tally playChunk(const RunSettings& s, std::uint64_t chunk, Random& random, Shown
     for (std::uint64_t i = 0; i < count; ++i) {
         tally.add(play(s.mode, s.homeQuality, s.awayQuality, random), shown);
     }
+    if (s.played) {
+        s.played->fetch_add(count, std::memory_order_relaxed);
+    }
     return tally;
 }
 

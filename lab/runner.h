@@ -3,6 +3,7 @@
 #include "match.h"
 #include "tally.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace lab {
@@ -17,6 +18,8 @@ struct RunSettings {
     // Each chunk has its own generator seeded from (seed, chunk index), which is
     // what makes a result independent of the thread count.
     std::uint64_t chunkSize = 65536;
+    // When set, each finished chunk adds its matches here, for a progress line.
+    std::atomic<std::uint64_t>* played = nullptr;
 };
 
 // The generator seed of one chunk: distinct for every chunk of a run.

@@ -34,14 +34,17 @@ void Tally::merge(const Tally& other)
     }
 }
 
-double Summary::bestReturn() const
+std::size_t Summary::bestOutcome() const
 {
-    return std::max_element(outcomes.begin(), outcomes.end(),
-                            [](const OutcomeSummary& a, const OutcomeSummary& b) {
-                                return a.expectedReturn < b.expectedReturn;
-                            })
-        ->expectedReturn;
+    return static_cast<std::size_t>(
+        std::max_element(outcomes.begin(), outcomes.end(),
+                         [](const OutcomeSummary& a, const OutcomeSummary& b) {
+                             return a.expectedReturn < b.expectedReturn;
+                         }) -
+        outcomes.begin());
 }
+
+double Summary::bestReturn() const { return outcomes[bestOutcome()].expectedReturn; }
 
 Summary summarise(const Tally& tally)
 {

@@ -39,6 +39,9 @@ struct Summary {
     double homeGoalsMean = 0;
     double awayGoalsMean = 0;
 
+    // The position in outcome::all of the bet with the best return; the
+    // first of equals.
+    std::size_t bestOutcome() const;
     double bestReturn() const;
 };
 

@@ -46,3 +46,8 @@ ventolo_unit_test(test_guardargs ventolo_randr
 ventolo_unit_test(test_instancename ventolo_game
   ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
 )
+
+ventolo_unit_test(test_commandline ventolo_game
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
+)
+target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")

@@ -1,11 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "leagueplot.h"
 
 namespace {
 
@@ -179,6 +182,9 @@ class CommandLineTest : public QObject {
         QTest::newRow("league with a pair")
             << QStringList{"--league", "--home", "21"} << "--league";
         QTest::newRow("csv for a pair") << (ok + QStringList{"--csv"}) << "--csv";
+        QTest::newRow("plot for a pair") << (ok + QStringList{"--plot", "a.png"}) << "--plot";
+        QTest::newRow("plot without a file") << QStringList{"--league", "--plot"} << "--plot";
+        QTest::newRow("plot to an empty name") << QStringList{"--league", "--plot="} << "--plot";
     }
 
     void badArgumentsExitWithOneLine()
@@ -205,7 +211,7 @@ class CommandLineTest : public QObject {
         const Run run = sim({"--help"});
         QCOMPARE(run.status, 0);
         for (const char* option : {"--home", "--away", "--matches", "--seed", "--mode", "--threads",
-                                   "--json", "--league", "--csv", "--help"}) {
+                                   "--json", "--league", "--csv", "--plot", "--help"}) {
             QVERIFY2(run.out.contains(QLatin1String(option)), option);
         }
     }
@@ -238,6 +244,41 @@ class CommandLineTest : public QObject {
         }
         QCOMPARE(pairs.size(), 16 * 15);
         QVERIFY(lines.join('\n').contains(QStringLiteral("\"Sokol Týn\"")));
+    }
+
+    void leaguePlotIsWrittenBesideTheTable()
+    {
+        QTemporaryDir folder;
+        writeRoster(folder.path(), 16);
+        const Run run =
+            sim({"--league", "--matches", "50", "--threads", "2", "--plot", "league.png"},
+                folder.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.count('\n'), 1 + 16 * 15);
+        const QImage plot(folder.filePath(QStringLiteral("league.png")), "PNG");
+        QCOMPARE(plot.size(), lab::leagueplot::size);
+    }
+
+    void plotThatCannotBeWrittenIsRefusedBeforeThePlay()
+    {
+        QTemporaryDir folder;
+        writeRoster(folder.path(), 16);
+        const QString path = folder.filePath(QStringLiteral("missing/league.png"));
+        // Enough matches that a refusal after the play would time the test out.
+        const Run run =
+            sim({"--league", "--matches", "10000000000", "--plot", path}, folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    }
+
+    void progressStaysOffAPipe()
+    {
+        // Longer than the second after which a terminal would see progress.
+        const Run run = sim({"--home", "21", "--away", "12", "--matches", "2000000"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
     }
 
     void leagueNeedsTheRoster_data()

@@ -1,4 +1,5 @@
 #include "app.h"
+#include "commandline.h"
 #include "displaycheck.h"
 #include "menuhandlers.h"
 #include "nulldisplaymodes.h"
@@ -11,12 +12,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
-std::unique_ptr<DisplayModes> displayModes()
+std::unique_ptr<DisplayModes> displayModes(const CommandLine& commandLine)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (!commandLine.windowed && QGuiApplication::platformName() == QLatin1String("xcb")) {
         const QString guard =
             QCoreApplication::applicationDirPath() + QStringLiteral("/ventolo-guard");
         if (auto x11 = X11DisplayModes::create(QFile::encodeName(guard).toStdString())) {
@@ -30,8 +32,13 @@ std::unique_ptr<DisplayModes> displayModes()
 
 int main(int argc, char* argv[])
 {
+    const CommandLine commandLine =
+        parseCommandLine(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
+    if (const auto status = answerWithoutPlaying(commandLine)) {
+        return *status;
+    }
     catchTerminationSignals();
-    chooseScaling(argc, argv);
+    chooseScaling(commandLine.windowed);
     NoDisplayWatch noDisplay;
     QApplication application(argc, argv);
     noDisplay.started();
@@ -44,7 +51,7 @@ int main(int argc, char* argv[])
     }
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
-    App app({Services::desktop(), displayModes(), std::move(messages), {}, {}});
+    App app({Services::desktop(), displayModes(commandLine), std::move(messages), {}, {}});
     boxes.setParent(&app.stage());
     const auto konec = [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); };
     const TerminationNotifier caught(konec);

@@ -46,18 +46,12 @@ void restoreDesktopSettings()
     settings.clear();
 }
 
-// A player who asks for a window on the desktop keeps the desktop's scale.
-bool windowed(int argc, char* argv[])
-{
-    return std::any_of(argv + std::min(argc, 1), argv + argc,
-                       [](const char* arg) { return std::string_view(arg) == "--windowed"; });
-}
-
 } // namespace
 
-void chooseScaling(int argc, char* argv[])
+void chooseScaling(bool windowed)
 {
-    if (!windowed(argc, argv) && x11Desktop() && gameOutputLists(800, 600)) {
+    // A player who asks for a window on the desktop keeps the desktop's scale.
+    if (!windowed && x11Desktop() && gameOutputLists(800, 600)) {
         useDesignPixels();
     }
 }

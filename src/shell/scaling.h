@@ -8,7 +8,7 @@
 //
 // Qt fixes its scale when the application object is created: call this
 // before that.
-void chooseScaling(int argc, char* argv[]);
+void chooseScaling(bool windowed);
 
 // Turns Qt's scaling off for this process. The desktop's settings come back
 // into the environment once the application object exists, so the programs

@@ -16,14 +16,16 @@ if(NOT result EQUAL 0)
 endif()
 
 set(game ${PREFIX}/lib/ventolo)
-foreach(file bin/ventolo lib/ventolo/ventolo lib/ventolo/ventolo-guard lib/ventolo/data/res.exe
+foreach(file bin/ventolo bin/ventolo-sim lib/ventolo/ventolo lib/ventolo/ventolo-guard lib/ventolo/data/res.exe
              lib/ventolo/data/tvh.tip lib/ventolo/data/ktvh.tip lib/ventolo/data/stvh.tip
-             share/applications/ventolo.desktop)
+             share/applications/ventolo.desktop share/metainfo/org.example.ventolo.metainfo.xml
+             share/man/man6/ventolo.6.gz share/man/man6/ventolo-sim.6.gz
+             share/doc/ventolo/copyright)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
-foreach(program bin/ventolo lib/ventolo/ventolo lib/ventolo/ventolo-guard lib/ventolo/data/res.exe)
+foreach(program bin/ventolo bin/ventolo-sim lib/ventolo/ventolo lib/ventolo/ventolo-guard lib/ventolo/data/res.exe)
   execute_process(COMMAND test -x ${PREFIX}/${program} RESULT_VARIABLE not_executable)
   if(not_executable)
     message(FATAL_ERROR "${program} is installed without the right to run")
@@ -49,10 +51,13 @@ execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/vento
 if(NOT result EQUAL 0 OR NOT out STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
-file(STRINGS ${PREFIX}/share/applications/ventolo.desktop entry)
-foreach(line "Name=Ventolo" "Icon=ventolo" "Exec=ventolo")
-  if(NOT line IN_LIST entry)
-    message(FATAL_ERROR "the desktop entry lacks ${line}")
+# Whole lines; read as text, since a list would split them at the semicolons.
+file(READ ${PREFIX}/share/applications/ventolo.desktop entry)
+foreach(line "Name=Ventolo" "Icon=ventolo" "Exec=ventolo" "Actions=windowed;"
+             "[Desktop Action windowed]" "Name=Hrát v okně" "Exec=ventolo --windowed")
+  string(FIND "\n${entry}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks the line ${line}")
   endif()
 endforeach()
 

@@ -27,8 +27,25 @@ add_test(NAME e2e_nodisplay
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/nodisplay -P ${CMAKE_CURRENT_LIST_DIR}/nodisplay.cmake)
 set_tests_properties(e2e_nodisplay PROPERTIES TIMEOUT 120)
 
+# One friendly match in a window: the display keeps its size and configuration.
+ventolo_e2e_test(e2e_windowed play.py 180 --windowed --shots ${shots}/windowed-@LOCALE@)
+
 add_test(NAME e2e_install
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
                  -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check
                  -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
 set_tests_properties(e2e_install PROPERTIES TIMEOUT 120)
+
+add_test(NAME e2e_commandline
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:ventolo> -DVERSION=${PROJECT_VERSION}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/checkcommandline.cmake)
+set_tests_properties(e2e_commandline PROPERTIES TIMEOUT 120)
+
+# Builds the Debian package in a Release tree of its own. It uses both cores,
+# so it runs alone.
+add_test(NAME e2e_package
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                 -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/package -DVERSION=${PROJECT_VERSION}
+                 -DLAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/checkpackage.cmake)
+set_tests_properties(e2e_package PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE)

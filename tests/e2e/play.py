@@ -7,9 +7,12 @@ screen back through AT-SPI, the way a screen reader sees it. Colours that the
 accessibility tree does not carry (the hover colour of the menu, the marks of a
 ticket) are read from the screen itself.
 
-    play.py [--run-dir DIR] [--shots DIR]
+    play.py [--run-dir DIR] [--shots DIR] [--windowed]
 
 DIR is the folder that holds the ventolo binary and data/ (default: build/run).
+With --windowed the game is started with --windowed and plays the menu and one
+friendly match; the display must keep its size and its RandR configuration
+from start to end.
 Screenshots go to --shots, else $VENTOLO_E2E_SHOTS, else a new temporary folder.
 The exit code is 0 only when every check held.
 """
@@ -34,6 +37,9 @@ WHOLE_RUN_SECONDS = 240
 MATCH_SECONDS = 40          # a match is 90 ticks of 100 ms; generous for sanitizer builds
 STEP_SECONDS = 10
 
+DESKTOP_SIZE = (1024, 768)
+GAME_SIZE = (800, 600)
+WINDOW_SIZE = (800, 580)
 HOVER_GREEN = (47, 189, 2)
 # Xvfb lists only its start size; this mode is added for the game to switch to.
 MODE_800X600 = ['800x600', '40', '800', '840', '968', '1056', '600', '601', '605', '628']
@@ -144,9 +150,63 @@ def pixels(x, y, w, h):
             for m in re.finditer(r'^\d+,\d+: \((\d+),(\d+),(\d+)', out, re.M)]
 
 
+def randr_config_time():
+    """When the display's configuration was last set, as RandR keeps it: a
+    switch and a switch back in between, however quick, change it."""
+    x11 = ctypes.CDLL('libX11.so.6')
+    randr = ctypes.CDLL('libXrandr.so.2')
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    # XRRScreenResources begins with the Time of the last set, then of the last
+    # server-side change.
+    randr.XRRGetScreenResourcesCurrent.restype = ctypes.POINTER(ctypes.c_ulong)
+    randr.XRRGetScreenResourcesCurrent.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    randr.XRRFreeScreenResources.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    check(display, 'cannot open the X display to read its RandR configuration')
+    try:
+        resources = randr.XRRGetScreenResourcesCurrent(display, x11.XDefaultRootWindow(display))
+        check(resources, 'the X server gave no RandR resources')
+        stamp = resources[0]
+        randr.XRRFreeScreenResources(resources)
+        return stamp
+    finally:
+        x11.XCloseDisplay(display)
+
+
+class SizeWatch:
+    """Every size the display has while the game runs, read every 50 ms."""
+
+    def __init__(self):
+        import threading
+        self.seen = set()
+        self.error = None
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    def watch(self):
+        while not self.stopping.is_set():
+            try:
+                self.seen.add(screen_size())
+            except Failure as failure:
+                self.error = failure
+            self.stopping.wait(0.05)
+
+    def stop(self):
+        self.stopping.set()
+        self.thread.join()
+        if self.error:
+            raise self.error
+        return self.seen
+
+
 # ---------------------------------------------------------------- outside
 
-def start_x_server(size=(1024, 768)):
+def start_x_server(size=DESKTOP_SIZE):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ['Xvfb', '-displayfd', str(write_end), '-noreset', '-nolisten', 'tcp',
@@ -202,7 +262,7 @@ def outside(args):
         run(['xrandr', '--addmode', 'screen', '800x600'], env=env)
         session = subprocess.Popen(
             ['dbus-run-session', '--', python, os.path.abspath(__file__), '--inside',
-             '--run-dir', run_dir, '--shots', shots],
+             '--run-dir', run_dir, '--shots', shots] + (['--windowed'] if args.windowed else []),
             env=env, start_new_session=True, preexec_fn=die_with_parent)
         try:
             code = session.wait(timeout=WHOLE_RUN_SECONDS)
@@ -254,7 +314,7 @@ class Node:
 
 
 class Player:
-    def __init__(self, run_dir, shots):
+    def __init__(self, run_dir, shots, windowed=False):
         import pyatspi
         from gi.repository import GLib as glib
         global GLib
@@ -262,6 +322,9 @@ class Player:
         self.pyatspi = pyatspi
         self.run_dir = run_dir
         self.shots = shots
+        self.windowed = windowed
+        # What the display shows while the game runs.
+        self.playing_size = DESKTOP_SIZE if windowed else GAME_SIZE
         self.game = None
         self.app = None
         self.window = None
@@ -370,7 +433,8 @@ class Player:
     def start(self):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
         env.pop('QT_QPA_PLATFORM', None)
-        self.game = subprocess.Popen([os.path.join(self.run_dir, 'ventolo')], cwd=self.run_dir,
+        command = [os.path.join(self.run_dir, 'ventolo')] + (['--windowed'] if self.windowed else [])
+        self.game = subprocess.Popen(command, cwd=self.run_dir,
                                      env=env, preexec_fn=die_with_parent)
         self.window = wait_for('the game window', lambda: (game_windows() or [None])[0], timeout=30)
         self.app = wait_for('the game on the accessibility bus', self.find_app, timeout=30)
@@ -402,7 +466,11 @@ class Player:
 
     def menu(self):
         log('menu')
-        check(screen_size() == (800, 600), f'the display is {screen_size()} while the game runs, not 800x600')
+        size = screen_size()
+        check(size == self.playing_size, f'the display is {size} while the game runs, not {self.playing_size}')
+        geometry = run(['xdotool', 'getwindowgeometry', self.window])
+        check(f'Geometry: {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}' in geometry,
+              f'the game window is not {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}: {geometry}')
         nodes = wait_for('the menu', lambda: (lambda ns: ns if self.find('label', 'Konec', nodes=ns) else None)(self.nodes()))
         items = {name: self.one('label', name, nodes=nodes) for name in ('Tiket', 'Přátelák', 'Autoři', 'Konec')}
         check(items['Tiket'].y < items['Přátelák'].y < items['Autoři'].y < items['Konec'].y,
@@ -662,7 +730,8 @@ class Player:
         except subprocess.TimeoutExpired:
             raise Failure('the game did not end after Konec')
         check(code == 0, f'the game ended with code {code} after Konec')
-        check(screen_size() == (1024, 768), f'the display is {screen_size()} after Konec, not 1024x768 again')
+        size = screen_size()
+        check(size == DESKTOP_SIZE, f'the display is {size} after Konec, not {DESKTOP_SIZE} again')
 
 
 def game_windows():
@@ -709,12 +778,21 @@ def inside(args):
         wait_for('the accessibility bus', lambda: 'true' in run(
             ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
              'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
-        player = Player(args.run_dir, args.shots)
+        player = Player(args.run_dir, args.shots, args.windowed)
+        if args.windowed:
+            configured = randr_config_time()
+            watch = SizeWatch()
         player.start()
         player.menu()
         player.friendly()
-        player.ticket()
+        if not args.windowed:
+            player.ticket()
         player.leave()
+        if args.windowed:
+            seen = watch.stop()
+            check(seen == {DESKTOP_SIZE}, f'the display took the sizes {sorted(seen)} during a windowed game')
+            check(randr_config_time() == configured, 'the display configuration was set during a windowed game')
+            log(f'  the display stayed at {DESKTOP_SIZE[0]}x{DESKTOP_SIZE[1]}')
         passed = True
     except Exception as failure:
         if not isinstance(failure, Failure):
@@ -738,6 +816,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
     parser.add_argument('--shots')
+    parser.add_argument('--windowed', action='store_true',
+                        help='play windowed: the menu and one friendly match at the desktop size')
     parser.add_argument('--inside', action='store_true', help=argparse.SUPPRESS)
     args = parser.parse_args()
     # ctest ends a test with SIGTERM on timeout; the cleanup must still run.

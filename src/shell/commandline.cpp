@@ -1,0 +1,84 @@
+#include "commandline.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+// The refusal quotes the argument on one line, whatever bytes it holds.
+std::string oneLine(std::string_view argument)
+{
+    std::string text(argument);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
+{
+    CommandLine commandLine;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--windowed") {
+            commandLine.windowed = true;
+            continue;
+        }
+        // The first request or fault decides, as it would for a getopt loop
+        // that stops there.
+        if (argument == "--help") {
+            commandLine.action = CommandLine::Action::ShowHelp;
+        } else if (argument == "--version") {
+            commandLine.action = CommandLine::Action::ShowVersion;
+        } else {
+            commandLine.action = CommandLine::Action::Refuse;
+            commandLine.problem =
+                argument.starts_with('-')
+                    ? "ventolo: neznámá volba " + oneLine(argument) + " (viz ventolo --help)"
+                    : "ventolo: nečekaný argument „" + oneLine(argument) + "“ (viz ventolo --help)";
+        }
+        return commandLine;
+    }
+    return commandLine;
+}
+
+std::string helpText()
+{
+    return "Použití: ventolo [--windowed]\n"
+           "        ventolo --help | --version\n"
+           "\n"
+           "Fotbalová sázková hra: vsaďte si na přátelák, nebo vyplňte tiket na osm\n"
+           "zápasů šestnácti klubů. Hra přepne obrazovku na 800 × 600 bodů, nabízí-li ji\n"
+           "displej, a při odchodu přes „Konec“ vrátí původní rozlišení.\n"
+           "\n"
+           "  --windowed   hrát v okně 800 × 580, rozlišení obrazovky se nemění\n"
+           "  --help       vypsat tuto nápovědu a skončit\n"
+           "  --version    vypsat verzi a skončit\n"
+           "\n"
+           "Návratový kód: 0 po odchodu ze hry, 1 když hra nemůže začít, 2 při chybné\n"
+           "volbě. Podrobnosti: man ventolo\n";
+}
+
+std::string versionText()
+{
+    return "Ventolo " VENTOLO_VERSION "\n"
+           "Licence GPL-3.0-or-later: GNU GPL verze 3 nebo pozdější.\n"
+           "Hra je bez jakékoli záruky.\n";
+}
+
+std::optional<int> answerWithoutPlaying(const CommandLine& commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLine::Action::Play: return std::nullopt;
+    case CommandLine::Action::ShowHelp: std::fputs(helpText().c_str(), stdout); return 0;
+    case CommandLine::Action::ShowVersion: std::fputs(versionText().c_str(), stdout); return 0;
+    case CommandLine::Action::Refuse:
+        std::fputs((commandLine.problem + '\n').c_str(), stderr);
+        return usageStatus;
+    }
+    return std::nullopt;
+}
