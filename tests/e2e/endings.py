@@ -25,7 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (Failure, check, die_with_parent, end_group, run,  # noqa: E402
+from play import (Failure, check, die_with_parent, end_group, ended_cleanly, run,  # noqa: E402
                   screen_size, start_x_server, wait_for)
 
 DESKTOP = (1024, 768)
@@ -327,7 +327,7 @@ def run_ending(ending, run_dir, log_dir, x, keep):
         code = game.wait_end()
         settle(keep)
         after = display_after(ending.after)
-        check(not ending.clean_exit or code == 0,
+        check(not ending.clean_exit or ended_cleanly(code, game.output()),
               f'the game ended with status {code}:\n{game.output()}')
         return after
     finally:
@@ -346,7 +346,8 @@ def second_game(run_dir, log_dir, x, keep):
         check(x.stacking().index(window) < x.stacking().index(cover), 'the cover is not on top')
         second = Game(run_dir, log_dir, 'second game')
         code = second.wait_end()
-        check(code == 0, f'the second game ended with status {code}:\n{second.output()}')
+        check(ended_cleanly(code, second.output()),
+              f'the second game ended with status {code}:\n{second.output()}')
         check(screen_size() == GAME, 'the second game touched the display')
         check(first.process.poll() is None, 'the second game ended the first')
         wait_for('the first game to come to the front',
@@ -355,7 +356,8 @@ def second_game(run_dir, log_dir, x, keep):
         cover = None
         konec(first, x)
         code = first.wait_end()
-        check(code == 0, f'the first game ended with status {code}:\n{first.output()}')
+        check(ended_cleanly(code, first.output()),
+              f'the first game ended with status {code}:\n{first.output()}')
         settle(keep)
         return display_after(DESKTOP)
     finally:

@@ -60,6 +60,21 @@ def log(message):
     print(message, flush=True)
 
 
+
+def ended_cleanly(code, output):
+    """Exit status 0, or LeakSanitizer's own stop-the-world tracer crashing
+    at exit: a known fault of the sanitizer (it reports no leak then), which
+    voids that one leak check but says nothing about the game."""
+    if code == 0:
+        return True
+    tracer_crash = ('Tracer caught signal' in output
+                    and 'LeakSanitizer has encountered a fatal error' in output
+                    and 'detected memory leaks' not in output)
+    if tracer_crash:
+        log('  LeakSanitizer\'s tracer crashed at exit (a sanitizer fault, no leak reported); '
+            'this leak check is void')
+    return tracer_crash
+
 def die_with_parent():
     # A child left behind by a killed test run would hold the display; the
     # kernel ends it when this script goes.
@@ -326,6 +341,7 @@ class Player:
         # What the display shows while the game runs.
         self.playing_size = DESKTOP_SIZE if windowed else GAME_SIZE
         self.game = None
+        self.game_log = None
         self.app = None
         self.window = None
         self.shot_count = 0
@@ -434,7 +450,8 @@ class Player:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
         env.pop('QT_QPA_PLATFORM', None)
         command = [os.path.join(self.run_dir, 'ventolo')] + (['--windowed'] if self.windowed else [])
-        self.game = subprocess.Popen(command, cwd=self.run_dir,
+        self.game_log = tempfile.TemporaryFile('w+')
+        self.game = subprocess.Popen(command, cwd=self.run_dir, stderr=self.game_log,
                                      env=env, preexec_fn=die_with_parent)
         self.window = wait_for('the game window', lambda: (game_windows() or [None])[0], timeout=30)
         self.app = wait_for('the game on the accessibility bus', self.find_app, timeout=30)
@@ -729,7 +746,9 @@ class Player:
             code = self.game.wait(timeout=STEP_SECONDS)
         except subprocess.TimeoutExpired:
             raise Failure('the game did not end after Konec')
-        check(code == 0, f'the game ended with code {code} after Konec')
+        self.game_log.seek(0)
+        output = self.game_log.read()
+        check(ended_cleanly(code, output), f'the game ended with code {code} after Konec:\n{output}')
         size = screen_size()
         check(size == DESKTOP_SIZE, f'the display is {size} after Konec, not {DESKTOP_SIZE} again')
 
@@ -806,6 +825,9 @@ def inside(args):
     finally:
         if player is not None:
             end_process(player.game)
+            if not passed and player.game_log is not None:
+                player.game_log.seek(0)
+                log(f'the game said:\n{player.game_log.read()}')
         end_process(launcher)
     log('e2e play: passed' if passed else 'e2e play: failed')
     return 0 if passed else 1
