@@ -8,6 +8,7 @@ packages=(
   libx11-dev libxrandr-dev fonts-liberation2
   xvfb xdotool x11-xserver-utils imagemagick xauth
   dbus at-spi2-core python3-pyatspi desktop-file-utils locales
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -97,6 +97,30 @@ class NumberTextTest : public QObject {
         QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15, qPrintable(written));
     }
 
+    // An account less a stake shows the decimals the two amounts have.
+    void difference_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("most of the account") << 262.0 << 253.82 << "8,18";
+        QTest::newRow("below a koruna left") << 12.0 << 11.72 << "0,28";
+        QTest::newRow("odds step") << 3.9 << 0.05 << "3,85";
+        QTest::newRow("half") << 100.0 << 12.5 << "87,5";
+        QTest::newRow("all of it") << 87.5 << 87.5 << "0";
+        QTest::newRow("a haler of billions") << 3000000000.0 << 2999999999.99 << "0,01";
+        QTest::newRow("negative") << 10.0 << 12.5 << "-2,5";
+        QTest::newRow("cut at the larger's 15th digit") << 1.0 << 1.0 / 3 << "0,66666666666667";
+    }
+    void difference()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(QString, text);
+        QCOMPARE(numbertext::format(numbertext::difference(a, b)), text);
+    }
+
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");
