@@ -1,11 +1,12 @@
 // The number text: what a player types (numbertext::parse), what the game
-// reads back (numbertext::value) and what it writes (numbertext::format and
-// the two-decimal total).
+// reads back (numbertext::value), what it writes (numbertext::format and the
+// two-decimal total) and an account less a stake (numbertext::difference).
 
 #include "common/numbertext.h"
 #include "fuzzsupport.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -163,6 +164,21 @@ void checkWritten(double x)
     }
 }
 
+// An account less a stake: a − b, off by no more than the 15th digit of the
+// larger of the two.
+void checkDifference(double a, double b)
+{
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(a - b) || scale < DBL_MIN) {
+        return;
+    }
+    const double kept = numbertext::difference(a, b);
+    promise(std::fabs(kept - (a - b)) <= scale * 5e-15 + std::fabs(a - b) * 1e-15,
+            "the difference keeps the digits of the two",
+            shown(a) + " - " + shown(b) + " = " + shown(kept));
+    checkWritten(kept);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return takeSessionLocale(); }
@@ -182,6 +198,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double raw = 0;
         std::memcpy(&raw, data, sizeof raw);
         checkWritten(raw);
+    }
+    if (size >= 2 * sizeof(double)) {
+        double pair[2];
+        std::memcpy(pair, data, sizeof pair);
+        checkDifference(pair[0], pair[1]);
     }
     return 0;
 }
