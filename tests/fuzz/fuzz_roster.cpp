@@ -112,7 +112,13 @@ void checkFault(const std::vector<RosterFile>& files)
                 QStringLiteral("%1 characters").arg(fault->size()));
     }
     if (!complete) {
-        promise(fault.has_value(), "a missing or short file is a fault");
+        QStringList lines;
+        for (const RosterFile& file : files) {
+            lines.append(file.present ? QString::number(file.items.size())
+                                      : QStringLiteral("none"));
+        }
+        promise(fault.has_value(), "a missing or short file is a fault",
+                QStringLiteral("lines: ") + lines.join(QStringLiteral(", ")));
         return;
     }
     bool plainQualities = true;
