@@ -42,7 +42,8 @@ inline QString withSeparatorsSwapped(QString text)
 // Windows-1250 as ICU decodes it, the second opinion on the game's decoder.
 inline QString windows1250ByIcu(const QByteArray& bytes)
 {
-    QStringDecoder decoder("windows-1250");
+    static QStringDecoder decoder("windows-1250");
     promise(decoder.isValid(), "Qt has the ICU decoder for Windows-1250");
+    decoder.resetState();
     return decoder.decode(bytes);
 }
