@@ -203,7 +203,9 @@ void Soak::expect(bool holds, const QString& what)
 void Soak::play(const Mode& mode, int count, const int& played, void (Soak::*round)())
 {
     input::click(mode.fromMenu);
-    while (played < count) {
+    // A game that breaks badly enough (an account that never comes back to
+    // 100) would keep the soak going round; by then the fault is plain.
+    while (played < count && violations < 100) {
         where_ = QStringLiteral("seed %1, %2 %3").arg(seed_).arg(mode.round).arg(played + 1);
         (this->*round)();
     }
@@ -426,7 +428,7 @@ void Soak::ticket()
     chooseTips();
     input::click(k.countv);
     expectTotal();
-    const Amount total = readOdds(k.mvyhra->caption());
+    const Amount total = std::max<Amount>(readOdds(k.mvyhra->caption()), 1);
     // The cap keeps stake x total odds within the number text's digits.
     const Amount cap = std::max(minimumStake, shownamount::whole(1) * largestWin / total /
                                                   shownamount::perUnit * shownamount::perUnit);
