@@ -12,6 +12,9 @@ namespace {
 constexpr double largestExactWhole = 9007199254740992.0; // 2^53
 constexpr int longestNumberText = 40;
 constexpr int significantDigits = 15;
+// The largest 15-digit number a double holds. The 15 digits of a double above
+// it round past the largest double, and such a text would read back as 0.
+constexpr double largestWritten = 1.79769313486231e308;
 
 QString withComma(std::string text) { return QString::fromLatin1(text).replace('.', ','); }
 
@@ -112,7 +115,9 @@ QString format(double value)
     if (std::nearbyint(value) == value && std::fabs(value) <= largestExactWhole) {
         return withComma(toChars(value, std::chars_format::fixed, 0));
     }
-    return withComma(toChars(value, std::chars_format::general, significantDigits));
+    const double written =
+        std::isfinite(value) ? std::clamp(value, -largestWritten, largestWritten) : value;
+    return withComma(toChars(written, std::chars_format::general, significantDigits));
 }
 
 std::optional<double> parse(const QString& text)

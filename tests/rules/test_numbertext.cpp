@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,6 +31,8 @@ class NumberTextTest : public QObject {
         QTest::newRow("2^53") << 9007199254740992.0 << "9007199254740992";
         QTest::newRow("below 10^-4") << 0.00001 << "1e-05";
         QTest::newRow("past 2^53") << 2e16 << "2e+16";
+        QTest::newRow("largest double, cut to stay one")
+            << std::numeric_limits<double>::max() << "1,79769313486231e+308";
     }
     void format()
     {
@@ -83,7 +86,8 @@ class NumberTextTest : public QObject {
         QTest::addColumn<double>("value");
         for (const double magnitude :
              {1e-9, 1.00000000031741e-05, 0.0001, 0.1 + 0.2, 87.5, 2147483648.5, 1e15 + 0.5,
-              1999999999999989.5, 9007199254740993.0, 2e16, 1.5e100, 1e300, 1.79e308}) {
+              1999999999999989.5, 9007199254740993.0, 2e16, 1.5e100, 1e300, 1.79e308,
+              std::numeric_limits<double>::max()}) {
             QTest::addRow("%g", magnitude) << magnitude;
             QTest::addRow("-%g", magnitude) << -magnitude;
         }
