@@ -9,6 +9,7 @@ packages=(
   xvfb xdotool x11-xserver-utils imagemagick xauth
   dbus at-spi2-core python3-pyatspi desktop-file-utils locales
   dpkg-dev file lintian appstream man-db
+  clang libclang-rt-14-dev
 )
 
 missing=()

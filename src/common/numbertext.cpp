@@ -12,6 +12,9 @@ namespace {
 constexpr double largestExactWhole = 9007199254740992.0; // 2^53
 constexpr int longestNumberText = 40;
 constexpr int significantDigits = 15;
+// The largest 15-digit number a double holds. The 15 digits of a double above
+// it round past the largest double, and such a text would read back as 0.
+constexpr double largestWritten = 1.79769313486231e308;
 
 QString withComma(std::string text) { return QString::fromLatin1(text).replace('.', ','); }
 
@@ -47,17 +50,29 @@ std::optional<double> read(const QString& text, const QRegularExpression& shape)
     return negative ? -result : result;
 }
 
-// The digits of |value| to 15 significant digits as a plain decimal with at
-// least three decimals, e.g. 1.785 -> "1.785", 0.0001 -> "0.000100000000000000".
-std::string plainDecimal(double magnitude)
+// |value| to 15 significant digits: the digits and the power of ten of the
+// first one (8.18 -> "818000000000000", 0).
+struct Digits {
+    std::string digits;
+    int exponent = 0;
+};
+
+Digits significant(double magnitude)
 {
     const std::string scientific =
         toChars(magnitude, std::chars_format::scientific, significantDigits - 1);
     const auto e = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-    int exponent = 0;
+    Digits result{scientific.substr(0, 1) + scientific.substr(2, e - 2)};
     const char* sign = scientific.data() + e + 1;
-    std::from_chars(sign + (*sign == '+'), scientific.data() + scientific.size(), exponent);
+    std::from_chars(sign + (*sign == '+'), scientific.data() + scientific.size(), result.exponent);
+    return result;
+}
+
+// The digits of |value| to 15 significant digits as a plain decimal with at
+// least three decimals, e.g. 1.785 -> "1.785", 0.0001 -> "0.000100000000000000".
+std::string plainDecimal(double magnitude)
+{
+    auto [digits, exponent] = significant(magnitude);
     const int integerDigits = exponent + 1;
     if (integerDigits <= 0) {
         digits.insert(0, std::string(1 - integerDigits, '0'));
@@ -100,7 +115,9 @@ QString format(double value)
     if (std::nearbyint(value) == value && std::fabs(value) <= largestExactWhole) {
         return withComma(toChars(value, std::chars_format::fixed, 0));
     }
-    return withComma(toChars(value, std::chars_format::general, significantDigits));
+    const double written =
+        std::isfinite(value) ? std::clamp(value, -largestWritten, largestWritten) : value;
+    return withComma(toChars(written, std::chars_format::general, significantDigits));
 }
 
 std::optional<double> parse(const QString& text)
@@ -114,6 +131,23 @@ double value(const QString& text)
     static const QRegularExpression written(
         QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
     return read(text, written).value_or(0.0);
+}
+
+double difference(double a, double b)
+{
+    const double result = a - b;
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    if (!std::isfinite(result) || scale == 0) {
+        return result;
+    }
+    const int decimals = significantDigits - 1 - significant(scale).exponent;
+    if (decimals <= 0 || decimals > 340) {
+        return result;
+    }
+    const std::string cut = toChars(result, std::chars_format::fixed, decimals);
+    double kept = result;
+    std::from_chars(cut.data(), cut.data() + cut.size(), kept);
+    return kept;
 }
 
 QString formatTwoDecimals(double value)

@@ -23,6 +23,12 @@ std::optional<double> parse(const QString& text);
 // reads as 0.
 double value(const QString& text);
 
+// a - b to the digits the two hold: the result is cut at the 15th significant
+// digit of the larger, so that binary noise, which a small difference of large
+// numbers lifts into its own 15 digits, stays out of the text
+// (262 - 253.82 gives 8.18, not 8.18000000000001).
+double difference(double a, double b);
+
 // Fixed two decimals, as the ticket's total odds are shown ("3,00"). The
 // rounding runs on the decimal digits of format(value), halves away from
 // zero, so a product that lands on a half rounds the way a player rounds it.

@@ -39,7 +39,8 @@ void placeBet(ZapasScreen& z)
     z.Timer1->setEnabled(true);
     z.sazka->setEnabled(false);
     const double balance = numbertext::value(z.money->caption());
-    z.money->setCaption(numbertext::format(balance - numbertext::value(z.sazka->text())));
+    z.money->setCaption(
+        numbertext::format(numbertext::difference(balance, numbertext::value(z.sazka->text()))));
     z.Command1->setEnabled(false);
     for (Label* outcome : z.outcomeLabels()) {
         outcome->setEnabled(false);

@@ -18,7 +18,8 @@ void acceptStake(TiketyScreen& t)
     t.countv->setEnabled(false);
     t.sazka->setEnabled(false);
     const double account = numbertext::value(t.konto->caption());
-    t.konto->setCaption(numbertext::format(account - numbertext::value(t.sazka->text())));
+    t.konto->setCaption(
+        numbertext::format(numbertext::difference(account, numbertext::value(t.sazka->text()))));
     t.hrat->setVisible(true);
     t.cmdDalsi->setEnabled(false);
     for (ComboBox* tip : t.tip) {

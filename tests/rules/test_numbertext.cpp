@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,6 +31,8 @@ class NumberTextTest : public QObject {
         QTest::newRow("2^53") << 9007199254740992.0 << "9007199254740992";
         QTest::newRow("below 10^-4") << 0.00001 << "1e-05";
         QTest::newRow("past 2^53") << 2e16 << "2e+16";
+        QTest::newRow("largest double, cut to stay one")
+            << std::numeric_limits<double>::max() << "1,79769313486231e+308";
     }
     void format()
     {
@@ -83,7 +86,8 @@ class NumberTextTest : public QObject {
         QTest::addColumn<double>("value");
         for (const double magnitude :
              {1e-9, 1.00000000031741e-05, 0.0001, 0.1 + 0.2, 87.5, 2147483648.5, 1e15 + 0.5,
-              1999999999999989.5, 9007199254740993.0, 2e16, 1.5e100, 1e300, 1.79e308}) {
+              1999999999999989.5, 9007199254740993.0, 2e16, 1.5e100, 1e300, 1.79e308,
+              std::numeric_limits<double>::max()}) {
             QTest::addRow("%g", magnitude) << magnitude;
             QTest::addRow("-%g", magnitude) << -magnitude;
         }
@@ -95,6 +99,30 @@ class NumberTextTest : public QObject {
         const double read = numbertext::value(written);
         // Fifteen significant digits hold the value to within 5 parts in 10^15.
         QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15, qPrintable(written));
+    }
+
+    // An account less a stake shows the decimals the two amounts have.
+    void difference_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("most of the account") << 262.0 << 253.82 << "8,18";
+        QTest::newRow("below a koruna left") << 12.0 << 11.72 << "0,28";
+        QTest::newRow("odds step") << 3.9 << 0.05 << "3,85";
+        QTest::newRow("half") << 100.0 << 12.5 << "87,5";
+        QTest::newRow("all of it") << 87.5 << 87.5 << "0";
+        QTest::newRow("a haler of billions") << 3000000000.0 << 2999999999.99 << "0,01";
+        QTest::newRow("negative") << 10.0 << 12.5 << "-2,5";
+        QTest::newRow("cut at the larger's 15th digit") << 1.0 << 1.0 / 3 << "0,66666666666667";
+    }
+    void difference()
+    {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(QString, text);
+        QCOMPARE(numbertext::format(numbertext::difference(a, b)), text);
     }
 
     void roundHalfEven_data()

@@ -200,17 +200,33 @@ class FriendlyTest : public QObject {
         QVERIFY(z.Command1->isEnabled() && z.sazka->isEnabled() && z.cmdZpet->isEnabled());
     }
 
-    void stakingTheWholeBalanceIsAccepted()
+    void aStakeLeavesTheRestOfTheBalance_data()
     {
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("stake");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("the whole balance") << "100"
+                                           << "100"
+                                           << "0";
+        QTest::newRow("most of it, to the haler") << "262"
+                                                  << "253,82"
+                                                  << "8,18";
+    }
+    void aStakeLeavesTheRestOfTheBalance()
+    {
+        QFETCH(QString, balance);
+        QFETCH(QString, stake);
+        QFETCH(QString, left);
         TestGame t;
         QVERIFY(t.start());
         Game& g = t.game();
         input::click(g.menu.pratelak);
+        g.zapas.money->setCaption(balance);
         input::click(g.zapas.tip2);
-        input::type(g.zapas.sazka, QStringLiteral("100"));
+        input::type(g.zapas.sazka, stake);
         input::click(g.zapas.Command1);
         QVERIFY(t.messages().isEmpty());
-        QCOMPARE(g.zapas.money->caption(), QStringLiteral("0"));
+        QCOMPARE(g.zapas.money->caption(), left);
     }
 
     void outcomesAreChosenAndPointedAt()

@@ -218,6 +218,8 @@ class TicketTest : public QObject {
                                        << "100" << QString() << "0";
         QTest::newRow("decimals") << "100"
                                   << "12.5" << QString() << "87,5";
+        QTest::newRow("most of the account") << "262"
+                                             << "253,82" << QString() << "8,18";
         QTest::newRow("below ten") << "100"
                                    << "9,99" << minimum << "100";
         QTest::newRow("not a number") << "100"

@@ -5,10 +5,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
 
-TestGame::TestGame(roster::Files files)
+TestGame::TestGame(roster::Files files, std::uint32_t firstSeed)
 {
     Timer::setRealTicks(false);
     auto messages = std::make_unique<RecordingSink>();
@@ -22,7 +23,7 @@ TestGame::TestGame(roster::Files files)
     };
     services.openUrl = [this](const QUrl& address) { openedUrls.append(address); };
     services.quit = [this] { ++quits; };
-    auto seeds = [next = 1u]() mutable { return next++; };
+    auto seeds = [next = firstSeed]() mutable { return next++; };
     app_ = std::make_unique<App>(App::Parts{std::move(services), std::move(display),
                                             std::move(messages), seeds, std::move(files)});
 }
@@ -70,7 +71,18 @@ void type(QWidget* textBox, const QString& text)
     textBox->setFocus();
     QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(textBox, Qt::Key_Delete);
-    QTest::keyClicks(textBox, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(textBox, c.toLatin1());
+        } else {
+            // Qt Test types only ASCII; a Czech or a foreign character comes
+            // as the key event a keyboard layout would send.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(textBox, &press);
+            QApplication::sendEvent(textBox, &release);
+        }
+    }
 }
 
 } // namespace input

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <cstdint>
 
 class QWidget;
 
@@ -14,7 +15,8 @@ class QWidget;
 // no message boxes, repeatable draws, the roster from the repository.
 class TestGame {
   public:
-    explicit TestGame(roster::Files files = repositoryRoster());
+    // Every reseed takes the next seed, counting from firstSeed.
+    explicit TestGame(roster::Files files = repositoryRoster(), std::uint32_t firstSeed = 1);
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
