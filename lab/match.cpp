@@ -1,7 +1,7 @@
 #include "match.h"
 
-#include "friendly/rules/goalminutes.h"
-#include "friendly/rules/matchminute.h"
+#include "rules/goalminutes.h"
+#include "rules/matchminute.h"
 
 namespace lab {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friendly/rules/oddsbands.h"
+#include "rules/oddsbands.h"
 
 #include <array>
 #include <cstdint>

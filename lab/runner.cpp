@@ -1,6 +1,6 @@
 #include "runner.h"
 
-#include "common/random.h"
+#include "rules/random.h"
 #include "shownodds.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "shownodds.h"
 
-#include "common/numbertext.h"
+#include "rules/numbertext.h"
 
 #include <bit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "friendly/rules/outcome.h"
+#include "rules/outcome.h"
 
 #include <array>
 #include <cstdint>

@@ -22,20 +22,20 @@ ventolo_unit_test(test_rules ventolo_rules
 ventolo_add_test(NAME test_rules COMMAND test_rules ENVIRONMENT QT_QPA_PLATFORM=offscreen
                  LOCALES de_DE.UTF-8)
 
-ventolo_unit_test(test_roster ventolo_game
+ventolo_unit_test(test_roster ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/roster/test_rosterfiles.cpp
 )
 target_compile_definitions(test_roster PRIVATE VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 # A roster file that blocks (a named pipe) must fail the test, not hang the run.
 set_tests_properties(test_roster PROPERTIES TIMEOUT 60)
 
-ventolo_unit_test(test_display ventolo_game
+ventolo_unit_test(test_display ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
   ${CMAKE_CURRENT_LIST_DIR}/display/fakecrtc.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
 
-ventolo_unit_test(test_scaling ventolo_game
+ventolo_unit_test(test_scaling ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/test_scaling.cpp
 )
 
@@ -43,11 +43,11 @@ ventolo_unit_test(test_guardargs ventolo_randr
   ${CMAKE_CURRENT_LIST_DIR}/display/test_guardargs.cpp
 )
 
-ventolo_unit_test(test_instancename ventolo_game
+ventolo_unit_test(test_instancename ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
 )
 
-ventolo_unit_test(test_commandline ventolo_game
+ventolo_unit_test(test_commandline ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
 )
 target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")

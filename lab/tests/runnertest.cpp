@@ -1,6 +1,6 @@
 #include "runner.h"
-#include "common/numbertext.h"
 #include "match.h"
+#include "rules/numbertext.h"
 #include "shownodds.h"
 #include "tally.h"
 

@@ -1,19 +1,19 @@
 // The lab must play the very match the game plays: same seed, same draws, same
 // goal minutes and odds, in both the friendly match and a ticket match.
-#include "common/numbertext.h"
-#include "common/random.h"
 #include "controls/label.h"
+#include "display/nulldisplaymodes.h"
 #include "friendly/handlers.h"
-#include "friendly/matchpanel.h"
-#include "friendly/oddslabels.h"
-#include "friendly/rules/matchminute.h"
 #include "match.h"
+#include "match/matchpanel.h"
+#include "match/oddslabels.h"
+#include "rules/matchminute.h"
+#include "rules/numbertext.h"
+#include "rules/random.h"
 #include "screens/matchscreen.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
 #include "screens/zapasscreen.h"
 #include "shell/app.h"
-#include "shell/nulldisplaymodes.h"
 
 #include <QRegularExpression>
 #include <QTest>

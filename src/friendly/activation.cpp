@@ -1,12 +1,12 @@
-#include "common/numbertext.h"
-#include "common/random.h"
 #include "controls/label.h"
+#include "game/game.h"
 #include "handlers.h"
-#include "matchpanel.h"
-#include "oddslabels.h"
+#include "match/matchpanel.h"
+#include "match/oddslabels.h"
+#include "rules/numbertext.h"
 #include "rules/oddsbands.h"
+#include "rules/random.h"
 #include "screens/zapasscreen.h"
-#include "shell/game.h"
 
 void zapas_Form_Activate(Game& game)
 {

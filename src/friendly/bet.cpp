@@ -1,16 +1,16 @@
 #include "common/messagesink.h"
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "game/game.h"
 #include "handlers.h"
+#include "rules/numbertext.h"
 #include "rules/outcome.h"
 #include "rules/stake.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/zapasscreen.h"
-#include "shell/game.h"
 
 namespace {
 

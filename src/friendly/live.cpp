@@ -1,13 +1,13 @@
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "game/game.h"
 #include "handlers.h"
-#include "matchpanel.h"
+#include "match/matchpanel.h"
+#include "rules/numbertext.h"
 #include "rules/outcome.h"
 #include "rules/settlement.h"
 #include "screens/zapasscreen.h"
-#include "shell/game.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "common/messagesink.h"
-#include "common/random.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/textbox.h"
+#include "game/game.h"
+#include "game/rosterguard.h"
+#include "game/teampictures.h"
 #include "handlers.h"
-#include "roster/teampictures.h"
+#include "rules/random.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/zapasscreen.h"
-#include "shell/game.h"
-#include "shell/rosterguard.h"
 
 #include <cmath>
 

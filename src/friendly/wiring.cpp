@@ -1,10 +1,10 @@
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/timer.h"
+#include "game/game.h"
 #include "handlers.h"
 #include "screens/stage.h"
 #include "screens/zapasscreen.h"
-#include "shell/game.h"
 
 void connectFriendly(Game& game)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/messagesink.h"
-#include "common/random.h"
-#include "displaymodes.h"
-#include "game.h"
+#include "display/displaymodes.h"
+#include "game/game.h"
+#include "rules/random.h"
 
 #include <memory>
 

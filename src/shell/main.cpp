@@ -1,14 +1,14 @@
 #include "app.h"
 #include "commandline.h"
+#include "display/nulldisplaymodes.h"
+#include "display/x11displaymodes.h"
 #include "displaycheck.h"
 #include "menuhandlers.h"
-#include "nulldisplaymodes.h"
 #include "scaling.h"
 #include "screens/stage.h"
 #include "singleinstance.h"
 #include "terminationsignals.h"
 #include "windowlosswatch.h"
-#include "x11displaymodes.h"
 
 #include <QApplication>
 #include <QFile>

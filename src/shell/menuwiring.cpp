@@ -2,7 +2,7 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "friendly/handlers.h"
-#include "game.h"
+#include "game/game.h"
 #include "menuhandlers.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"

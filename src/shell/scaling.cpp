@@ -1,6 +1,6 @@
 #include "scaling.h"
 
-#include "desktopprobe.h"
+#include "display/desktopprobe.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

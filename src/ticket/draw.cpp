@@ -1,16 +1,16 @@
-#include "common/random.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "game/game.h"
+#include "game/rosterguard.h"
+#include "game/rosterlists.h"
 #include "handlers.h"
-#include "roster/rosterlists.h"
+#include "rules/random.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
-#include "shell/game.h"
-#include "shell/rosterguard.h"
 
 #include <cmath>
 

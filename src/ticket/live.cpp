@@ -1,13 +1,13 @@
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/label.h"
-#include "friendly/matchpanel.h"
-#include "friendly/rules/outcome.h"
+#include "game/game.h"
 #include "handlers.h"
+#include "match/matchpanel.h"
+#include "rules/numbertext.h"
+#include "rules/outcome.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
-#include "shell/game.h"
 
 namespace {
 

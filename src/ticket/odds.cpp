@@ -1,12 +1,12 @@
-#include "common/numbertext.h"
-#include "common/random.h"
 #include "controls/label.h"
-#include "friendly/matchpanel.h"
-#include "friendly/oddslabels.h"
+#include "game/game.h"
 #include "handlers.h"
+#include "match/matchpanel.h"
+#include "match/oddslabels.h"
+#include "rules/numbertext.h"
+#include "rules/random.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
-#include "shell/game.h"
 
 void tikety_Form_Activate(Game& game)
 {

@@ -1,16 +1,16 @@
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "game/game.h"
+#include "game/teampictures.h"
 #include "handlers.h"
-#include "roster/teampictures.h"
+#include "rules/numbertext.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
-#include "shell/game.h"
 
 void tikety_hrat_Click(Game& game)
 {

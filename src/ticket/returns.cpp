@@ -1,14 +1,14 @@
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
-#include "friendly/rules/settlement.h"
+#include "game/game.h"
 #include "handlers.h"
+#include "rules/numbertext.h"
+#include "rules/settlement.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
-#include "shell/game.h"
 
 namespace {
 

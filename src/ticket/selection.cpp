@@ -1,14 +1,14 @@
 #include "common/messagesink.h"
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
-#include "friendly/rules/stake.h"
+#include "game/game.h"
 #include "handlers.h"
+#include "rules/numbertext.h"
+#include "rules/stake.h"
 #include "rules/totalodds.h"
 #include "screens/tiketyscreen.h"
-#include "shell/game.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/timer.h"
+#include "game/game.h"
 #include "handlers.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
-#include "shell/game.h"
 
 void connectTicket(Game& game)
 {

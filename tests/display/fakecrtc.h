@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/crtcdisplaymodes.h"
+#include "display/crtcdisplaymodes.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 // reads back (numbertext::value), what it writes (numbertext::format and the
 // two-decimal total) and an account less a stake (numbertext::difference).
 
-#include "common/numbertext.h"
 #include "fuzzsupport.h"
+#include "rules/numbertext.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -3,9 +3,9 @@
 // anything after a third NUL is left out); a file the input does not reach
 // is missing from the folder.
 
-#include "common/numbertext.h"
 #include "fuzzsupport.h"
 #include "roster/rosterfiles.h"
+#include "rules/numbertext.h"
 
 #include <QCoreApplication>
 #include <QDir>

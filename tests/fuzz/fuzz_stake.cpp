@@ -2,9 +2,9 @@
 // as the game holds it (read with numbertext::value), the rest is the stake
 // as typed.
 
-#include "common/numbertext.h"
-#include "friendly/rules/stake.h"
 #include "fuzzsupport.h"
+#include "rules/numbertext.h"
+#include "rules/stake.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "suites.h"
 
-#include "common/random.h"
-#include "friendly/rules/goalminutes.h"
+#include "rules/goalminutes.h"
+#include "rules/random.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "suites.h"
 
-#include "common/random.h"
-#include "friendly/rules/matchminute.h"
+#include "rules/matchminute.h"
+#include "rules/random.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "suites.h"
 
-#include "common/numbertext.h"
+#include "rules/numbertext.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "suites.h"
 
-#include "common/numbertext.h"
-#include "common/random.h"
-#include "friendly/rules/oddsbands.h"
+#include "rules/numbertext.h"
+#include "rules/oddsbands.h"
+#include "rules/random.h"
 
 #include <QSet>
 #include <QTest>

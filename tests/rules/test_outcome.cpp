@@ -1,6 +1,6 @@
 #include "suites.h"
 
-#include "friendly/rules/outcome.h"
+#include "rules/outcome.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "suites.h"
 
-#include "friendly/rules/settlement.h"
-#include "ticket/rules/totalodds.h"
+#include "rules/settlement.h"
+#include "rules/totalodds.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "suites.h"
 
-#include "common/random.h"
+#include "rules/random.h"
 
 #include <QTest>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "suites.h"
 
-#include "friendly/rules/stake.h"
+#include "rules/stake.h"
 
 #include <QTest>
 

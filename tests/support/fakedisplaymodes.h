@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/displaymodes.h"
+#include "display/displaymodes.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "totalodds.h"
 
-#include "common/numbertext.h"
+#include "numbertext.h"
 
 QString totalOdds(const QStringList& tipOdds)
 {

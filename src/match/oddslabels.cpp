@@ -1,7 +1,7 @@
 #include "oddslabels.h"
 
-#include "common/numbertext.h"
 #include "controls/label.h"
+#include "rules/numbertext.h"
 
 void writeOdds(const std::array<Label*, 5>& labels, const std::optional<oddsbands::Odds>& odds)
 {

@@ -1,6 +1,6 @@
 #include "stake.h"
 
-#include "common/numbertext.h"
+#include "numbertext.h"
 
 namespace stake {
 

@@ -1,6 +1,6 @@
 #include "goalminutes.h"
 
-#include "common/random.h"
+#include "random.h"
 
 #include <cmath>
 

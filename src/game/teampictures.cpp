@@ -1,7 +1,7 @@
 #include "teampictures.h"
 
-#include "common/numbertext.h"
 #include "controls/picture.h"
+#include "rules/numbertext.h"
 #include "screens/tzapasscreen.h"
 #include "screens/zapasscreen.h"
 

@@ -1,6 +1,6 @@
 #include "settlement.h"
 
-#include "common/numbertext.h"
+#include "numbertext.h"
 
 double settledBalance(double balance, double stake, double odds, bool won)
 {

@@ -1,12 +1,12 @@
 #include "matchpanel.h"
 
-#include "common/numbertext.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
 #include "rules/goalminutes.h"
 #include "rules/matchminute.h"
+#include "rules/numbertext.h"
 #include "screens/matchscreen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "oddsbands.h"
 
-#include "common/numbertext.h"
-#include "common/random.h"
+#include "numbertext.h"
+#include "random.h"
 
 #include <cmath>
 

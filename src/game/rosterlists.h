@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rosterfiles.h"
+#include "roster/rosterfiles.h"
 
 #include <QString>
 
