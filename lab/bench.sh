@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Matches per second that one core of ventolo-sim plays, from a Release build
-# with link-time optimisation (so the rule functions inline into the lab's
-# match loop, as they cannot across the static library otherwise).
+# Matches per second that one core of ventolo-sim plays, from the default
+# Release build (which links with link-time optimisation where it can).
 #
 #   lab/bench.sh [MATCHES] [friendly|ticket]
 #
@@ -15,8 +14,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VENTOLO_BENCH_BUILD:-${TMPDIR:-/tmp}/ventolo-bench}
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DVENTOLO_TESTS=OFF >/dev/null
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVENTOLO_TESTS=OFF >/dev/null
 fi
 if ! cmake --build "$build" --target ventolo-sim -j2 >"$build/bench-build.log" 2>&1; then
     echo "bench: building ventolo-sim failed, see $build/bench-build.log" >&2

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <X11/Xlib.h>
+#include "randr/xlib.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "randr/guardargs.h"
 
-#include <X11/Xlib.h>
+#include "randr/xlib.h"
 
 // Sleeps until the game's end of the pipe closes, whatever ended the game;
 // false when the pipe cannot be watched, so the game may still run. Ends the

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
+#include "xlib.h"
 
 #include <optional>
 #include <vector>

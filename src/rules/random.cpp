@@ -14,16 +14,7 @@ void Random::setScript(std::vector<float> values)
     scriptPosition_ = 0;
 }
 
-float Random::next()
-{
-    if (!script_.empty()) {
-        return script_[scriptPosition_++ % script_.size()];
-    }
-    // 24 random bits fill a float's mantissa exactly, so the result is
-    // uniform over multiples of 2^-24 and the largest value is 1 - 2^-24.
-    constexpr float step = 1.0f / 16777216.0f;
-    return static_cast<float>(engine_() >> 8) * step;
-}
+float Random::scripted() { return script_[scriptPosition_++ % script_.size()]; }
 
 std::uint32_t Random::clockSeed()
 {

@@ -18,8 +18,18 @@ class Random {
     void reseed();
     void seed(std::uint32_t value) { engine_.seed(value); }
 
-    // Uniform in [0, 1) in single precision; never 1.0.
-    float next();
+    // Uniform in [0, 1) in single precision; never 1.0. Inline, as the odds
+    // lab draws in its innermost loop.
+    float next()
+    {
+        if (!script_.empty()) [[unlikely]] {
+            return scripted();
+        }
+        // 24 random bits fill a float's mantissa exactly, so the result is
+        // uniform over multiples of 2^-24 and the largest value is 1 - 2^-24.
+        constexpr float step = 1.0f / 16777216.0f;
+        return static_cast<float>(engine_() >> 8) * step;
+    }
 
     static std::uint32_t clockSeed();
 
@@ -28,8 +38,17 @@ class Random {
     void setScript(std::vector<float> values);
 
   private:
+    // The 32-bit Mersenne Twister: the very sequence of std::mt19937, whose
+    // state words are 64 bits wide on this platform and twist several times
+    // slower than 32-bit ones.
+    using Engine =
+        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
+                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
+    float scripted();
+
     std::vector<float> script_;
     std::size_t scriptPosition_ = 0;
     SeedSource seedSource_;
-    std::mt19937 engine_;
+    Engine engine_;
 };

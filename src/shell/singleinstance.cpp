@@ -10,7 +10,7 @@
 #include <QThread>
 #include <QWidget>
 
-#include <X11/Xlib.h>
+#include "randr/xlib.h"
 
 namespace {
 

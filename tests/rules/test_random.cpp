@@ -44,6 +44,16 @@ class RandomTest : public QObject {
         QVERIFY(value < 1.0f);
     }
 
+    // The draws are the Mersenne Twister MT19937's outputs: its 10000th
+    // output from the default seed 5489 is 4123659995. Seeded lab runs and
+    // their recorded results depend on this sequence.
+    void drawsFollowMt19937()
+    {
+        Random random(fixedSeed(5489));
+        draws(random, 9999);
+        QCOMPARE(random.next(), static_cast<float>(4123659995u >> 8) / 16777216.0f);
+    }
+
     void sameSeedSameSequence()
     {
         Random first(fixedSeed(42));
