@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -16,10 +17,15 @@ class Random {
     explicit Random(SeedSource seedSource);
 
     void reseed();
-    void seed(std::uint32_t value) { engine_.seed(value); }
+    void seed(std::uint32_t value)
+    {
+        engine_.seed(value);
+        used_ = buffer_.size();
+    }
 
     // Uniform in [0, 1) in single precision; never 1.0. Inline, as the odds
-    // lab draws in its innermost loop.
+    // lab draws in its innermost loop: the engine fills a buffer in one tight
+    // loop, and a draw only takes the next value from it.
     float next()
     {
         if (!script_.empty()) [[unlikely]] {
@@ -28,7 +34,10 @@ class Random {
         // 24 random bits fill a float's mantissa exactly, so the result is
         // uniform over multiples of 2^-24 and the largest value is 1 - 2^-24.
         constexpr float step = 1.0f / 16777216.0f;
-        return static_cast<float>(engine_() >> 8) * step;
+        if (used_ == buffer_.size()) [[unlikely]] {
+            refill();
+        }
+        return static_cast<float>(buffer_[used_++] >> 8) * step;
     }
 
     static std::uint32_t clockSeed();
@@ -46,9 +55,13 @@ class Random {
                                      7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
 
     float scripted();
+    void refill();
 
     std::vector<float> script_;
     std::size_t scriptPosition_ = 0;
     SeedSource seedSource_;
     Engine engine_;
+    // The engine's next outputs, in order; used_ of them are taken.
+    std::array<std::uint32_t, 624> buffer_{};
+    std::size_t used_ = buffer_.size();
 };
