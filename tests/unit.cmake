@@ -51,3 +51,11 @@ ventolo_unit_test(test_commandline ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
 )
 target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")
+
+ventolo_unit_test(test_detachedstart ventolo_game
+  ${CMAKE_CURRENT_LIST_DIR}/game/test_detachedstart.cpp
+)
+target_compile_definitions(test_detachedstart PRIVATE
+  VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+  VENTOLO_RES="$<TARGET_FILE:ventolo_res>")
+add_dependencies(test_detachedstart ventolo_res)
