@@ -2,6 +2,7 @@
 
 #include "common/messagesink.h"
 #include "display/displaymodes.h"
+#include "fontwarmup.h"
 #include "game/game.h"
 #include "rules/random.h"
 
@@ -37,6 +38,7 @@ class App {
 
   private:
     Parts parts_;
+    FontWarmUp fonts_;
     Random random_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Shell> shell_;

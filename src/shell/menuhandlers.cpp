@@ -48,15 +48,19 @@ bool menu_Form_Load(Shell& shell)
         shell.messages.show(*fault + QStringLiteral(" Hra proto končí."));
         return false;
     }
+    // The background is drawn first, so that its picture decodes while the
+    // display is measured and switched; neither depends on the other.
+    shell.random.reseed();
+    const int k = static_cast<int>(std::floor(shell.random.next() * 6.0));
+    Image* background = shell.menu.Image3[k];
+    background->preload();
     const QSize size = shell.display.currentSize();
     shell.menu.sirka->setCaption(QString::number(toInt16(size.width())));
     shell.menu.vyska->setCaption(QString::number(toInt16(size.height())));
     SetDisplayMode(shell.display, 800, 600);
-    shell.random.reseed();
-    const int k = static_cast<int>(std::floor(shell.random.next() * 6.0));
     // Every screen, the menu first; the stage keeps the picture for the
     // screens that are built later.
-    shell.stage.setBackgroundPicture(shell.menu.Image3[k]->picture());
+    shell.stage.setBackgroundPicture(background->picture());
     return true;
 }
 
