@@ -3,6 +3,8 @@
 # side in a private X server: start-up, peak memory, the wall time of a played
 # friendly match and the CPU spent idle on each screen.
 #   bench/bench.sh [runs]        (VENTOLO_SOURCE / VENTOLO_RELEASE_BUILD to override)
+# With VENTOLO_BASELINE_RUN set to the run folder of another Release build (an
+# older commit's build/run, say), that build is measured in the same runs too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=${VENTOLO_SOURCE:-$(dirname "$here")}
@@ -14,4 +16,9 @@ cmake --build "$build" -j2 --target ventolo >/dev/null
 cmake -S "$here/minimal" -B "$build/bench-minimal" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/bench-minimal" -j2 >/dev/null
 
-exec /usr/bin/python3 "$here/measure.py" "$build/run" "$build/bench-minimal/minimal" "$runs"
+baseline=()
+if [[ -n ${VENTOLO_BASELINE_RUN:-} ]]; then
+  baseline=(--baseline "$VENTOLO_BASELINE_RUN")
+fi
+exec /usr/bin/python3 "$here/measure.py" "$build/run" "$build/bench-minimal/minimal" "$runs" \
+  "${baseline[@]}"

@@ -1,12 +1,19 @@
 #!/usr/bin/python3
 """Measures the Release game against a minimal Qt window, in a private X server.
 
-    measure.py GAME_RUN_DIR MINIMAL_BINARY [RUNS]
+    measure.py GAME_RUN_DIR MINIMAL_BINARY [RUNS] [--baseline OTHER_GAME_RUN_DIR]
 
-Started by bench.sh, which builds both first. Prints a table; never fails on a
-figure, only when something could not be measured.
+Started by bench.sh, which builds both first. A baseline is another build of
+the game (an older commit, say) measured in the same runs, turn about with the
+others, so that its figures meet the same load. Prints a table; never fails on
+a figure, only when something could not be measured.
+
+What "on screen" means here: the screen is read row by row every few
+milliseconds from the moment of the exec (or the click); a window is on screen
+from the first reading that already shows its settled picture.
 """
 
+import importlib.util
 import os
 import statistics
 import subprocess
@@ -15,15 +22,22 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'e2e'))
 import play  # noqa: E402  the private X server and the screen-reader player
+import xwatch  # noqa: E402
 
 IDLE_SECONDS = 5
 MATCHES = 3
 
+# Rows of the 800 x 580 window that are compared with its settled picture:
+# the top, the menu's items and the middle of every screen's controls.
+WIDTH = 800
+ROWS = [3, 60, 150, 240, 276, 316, 356, 396, 420, 460, 500, 520, 550, 575]
+WATCH_SECONDS = 1.0
+SETTLE_SECONDS = 0.4
 
-def visible(title):
-    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{title}$'],
-                           capture_output=True, text=True, timeout=5)
-    return found.stdout.split()
+PRATELAK = (380, 316)
+TIKET = (380, 276)
+ZAPAS_BACK = (676, 532)
+TIKETY_BACK = (748, 564)
 
 
 def high_water_kib(pid):
@@ -40,31 +54,87 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime + stime
 
 
-def start_once(command, cwd, title):
-    """Seconds from exec to a visible window, and the peak memory once it shows."""
+def watch(screen, started, until=None):
+    """Readings of the window's rows, each with its time since `started`."""
+    readings = []
+    while time.monotonic() - started < WATCH_SECONDS:
+        readings.append((time.monotonic() - started, screen.rows(0, WIDTH, ROWS)))
+        if until is not None and until():
+            break
+        time.sleep(0.002)
+    return readings
+
+
+def on_screen_at(readings, settled):
+    """The time of the first reading from which on the screen shows `settled`."""
+    first = None
+    for when, rows in reversed(readings):
+        if rows != settled:
+            break
+        first = when
+    return first
+
+
+def start_once(screen, command, cwd, title):
+    """Exec to a mapped window, exec to its settled picture, peak memory after 1 s."""
     started = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, preexec_fn=play.die_with_parent)
     try:
-        deadline = started + 30
-        while not visible(title):
-            if time.monotonic() > deadline or process.poll() is not None:
-                raise play.Failure(f'{title} did not show a window')
-            time.sleep(0.01)
-        shown = time.monotonic() - started
-        time.sleep(1)  # let the first paint and whatever follows it settle
-        return shown, high_water_kib(process.pid)
+        mapped = None
+        readings = []
+        while time.monotonic() - started < WATCH_SECONDS:
+            now = time.monotonic() - started
+            if mapped is None and screen.shows_window(title):
+                mapped = now
+            readings.append((now, screen.rows(0, WIDTH, ROWS)))
+            if process.poll() is not None:
+                raise play.Failure(f'{title} ended during its start')
+            time.sleep(0.002)
+        if mapped is None:
+            raise play.Failure(f'{title} did not show a window')
+        time.sleep(SETTLE_SECONDS)
+        painted = on_screen_at(readings, screen.rows(0, WIDTH, ROWS))
+        if painted is None:
+            raise play.Failure(f'{title} was still changing its window after {WATCH_SECONDS} s')
+        return mapped, painted, high_water_kib(process.pid)
     finally:
         # SIGTERM is the game's own way out: it puts the display mode back.
         play.end_process(process, grace=10)
 
 
-def startup_and_memory(run_dir, minimal, runs):
-    game, small = [], []
-    for _ in range(runs):
-        game.append(start_once([os.path.join(run_dir, 'ventolo')], run_dir, 'Ventolo'))
-        small.append(start_once([minimal], os.path.dirname(minimal), 'Minimal'))
-    return ([t for t, _ in game], [m for _, m in game]), ([t for t, _ in small], [m for _, m in small])
+def click_once(screen, item):
+    """Seconds from the release of a click on `item` to the next screen settled."""
+    screen.move_pointer(*item)
+    time.sleep(SETTLE_SECONDS)  # the item turns green under the pointer
+    screen.press(True)
+    clicked = time.monotonic()
+    screen.press(False)
+    readings = watch(screen, clicked)
+    time.sleep(SETTLE_SECONDS)
+    return on_screen_at(readings, screen.rows(0, WIDTH, ROWS))
+
+
+def clicks(screen, run_dir):
+    """The first click on "Přátelák" and on "Tiket" of one start, as a player makes them."""
+    process = subprocess.Popen([os.path.join(run_dir, 'ventolo')], cwd=run_dir,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               preexec_fn=play.die_with_parent)
+    try:
+        play.wait_for('the game window', lambda: screen.shows_window('Ventolo'), timeout=30)
+        time.sleep(1)
+        friendly = click_once(screen, PRATELAK)
+        screen.move_pointer(*ZAPAS_BACK)
+        screen.press(True)
+        screen.press(False)
+        time.sleep(SETTLE_SECONDS)
+        ticket = click_once(screen, TIKET)
+        screen.move_pointer(*TIKETY_BACK)
+        if friendly is None or ticket is None:
+            raise play.Failure('a screen was still changing 1 s after its click')
+        return friendly, ticket
+    finally:
+        play.end_process(process, grace=10)
 
 
 def idle_cpu(pid):
@@ -126,12 +196,95 @@ def played(run_dir):
     return results
 
 
+def measure(games, minimal, runs, display):
+    """Start-up and click figures of every game build and the minimal window, turn about."""
+    screen = xwatch.Screen(display)
+    figures = {name: {'mapped': [], 'painted': [], 'memory': [], 'friendly': [], 'ticket': []}
+               for name in list(games) + ['minimal']}
+    try:
+        for _ in range(runs):
+            for name, run_dir in games.items():
+                shown = start_once(screen, [os.path.join(run_dir, 'ventolo')], run_dir, 'Ventolo')
+                for key, value in zip(('mapped', 'painted', 'memory'), shown):
+                    figures[name][key].append(value)
+            shown = start_once(screen, [minimal], os.path.dirname(minimal), 'Minimal')
+            for key, value in zip(('mapped', 'painted', 'memory'), shown):
+                figures['minimal'][key].append(value)
+        for _ in range(runs):
+            for name, run_dir in games.items():
+                friendly, ticket = clicks(screen, run_dir)
+                figures[name]['friendly'].append(friendly)
+                figures[name]['ticket'].append(ticket)
+    finally:
+        screen.close()
+    return figures
+
+
+def report(figures, played_figures, runs):
+    names = [name for name in figures if name != 'minimal']
+    game = figures['ventolo']
+    small = figures['minimal']
+    median = statistics.median
+    row = '{:<38}' + '{:>12}' * (len(names) + 1) + '{:>9}  {}'
+    print()
+    print(f'{runs} starts and {runs} first clicks each, medians; '
+          f'{len(played_figures["matches"])} friendly matches; idle CPU over {IDLE_SECONDS} s')
+    print(row.format('measure', *names, 'minimal', 'ratio', 'goal'))
+
+    def ms(values):
+        return f'{median(values) * 1000:.0f} ms'
+
+    def mib(values):
+        return f'{median(values) / 1024:.1f} MiB'
+
+    for label, key, shown, goal in (('exec to window mapped', 'mapped', ms, None),
+                                    ('exec to the menu on screen', 'painted', ms, 1.2),
+                                    ('peak memory (VmHWM) 1 s after exec', 'memory', mib, 1.2)):
+        ratio = median(game[key]) / median(small[key])
+        verdict = f'<= {goal}x ' + ('ok' if ratio <= goal else 'MISSED') if goal else ''
+        print(row.format(label, *(shown(figures[n][key]) for n in names), shown(small[key]),
+                         f'{ratio:.2f}x', verdict))
+    for label, key in (('click "Přátelák" to its screen', 'friendly'),
+                       ('click "Tiket" to its screen', 'ticket')):
+        verdict = ''
+        if len(names) > 1:
+            slower = median(game[key]) > median(figures[names[1]][key])
+            verdict = f'no slower than {names[1]} ' + ('MISSED' if slower else 'ok')
+        print(row.format(label, *(ms(figures[n][key]) for n in names), '', '', verdict))
+
+    matches = played_figures['matches']
+    mean = statistics.mean(matches)
+    off = abs(mean - 9.0) / 9.0 * 100
+    blanks = [''] * len(names)
+    print(row.format('friendly match, 90 ticks', f'{mean:.3f} s', *blanks, f'{off:.2f}%',
+                     '9.0 s within 1 % ' + ('ok' if off <= 1 else 'MISSED')))
+    print('   each match: ' + ', '.join(f'{m:.3f} s' for m in matches))
+    for screen, cpu in played_figures['idle'].items():
+        print(row.format(f'idle CPU on the {screen} screen', f'{cpu:.0f} ms', *blanks, '',
+                         'none ' + ('ok' if cpu == 0 else 'MISSED')))
+    for name in names + ['minimal']:
+        print(f'   on screen (ms), {name}: '
+              + ' '.join(f'{t * 1000:.0f}' for t in figures[name]['painted']))
+
+
 def main():
     if sys.argv[1] == '--inside':
         print(repr(played(sys.argv[2])))
         return 0
-    run_dir, minimal = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+    arguments = sys.argv[1:]
+    baseline = None
+    if '--baseline' in arguments:
+        at = arguments.index('--baseline')
+        baseline = os.path.abspath(arguments[at + 1])
+        del arguments[at:at + 2]
+    run_dir, minimal = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
+    runs = int(arguments[2]) if len(arguments) > 2 else 10
+    games = {'ventolo': run_dir}
+    if baseline:
+        games['baseline'] = baseline
+    python = sys.executable
+    if importlib.util.find_spec('pyatspi') is None:
+        python = '/usr/bin/python3'  # pyatspi comes with the system's Python only
     server = session = None
     try:
         server, display = play.start_x_server()
@@ -142,8 +295,11 @@ def main():
         play.run(['xrandr', '--newmode', '800x600', '40', '800', '840', '968', '1056',
                   '600', '601', '605', '628'])
         play.run(['xrandr', '--addmode', 'screen', '800x600'])
-        (game_t, game_m), (min_t, min_m) = startup_and_memory(run_dir, minimal, runs)
-        session = subprocess.Popen(['dbus-run-session', '--', sys.executable, os.path.abspath(__file__),
+        # A window that has gone leaves its pixels behind unless the root has
+        # a background of its own; then no window starts out as already drawn.
+        play.run(['xsetroot', '-solid', '#203040'])
+        figures = measure(games, minimal, runs, display)
+        session = subprocess.Popen(['dbus-run-session', '--', python, os.path.abspath(__file__),
                                     '--inside', run_dir], stdout=subprocess.PIPE, text=True,
                                    stderr=subprocess.DEVNULL, start_new_session=True,
                                    preexec_fn=play.die_with_parent)
@@ -160,28 +316,7 @@ def main():
         play.end_group(server)
         if server is not None:
             os.close(server.display_pipe)
-
-    gt, mt = statistics.median(game_t) * 1000, statistics.median(min_t) * 1000
-    gm, mm = statistics.median(game_m) / 1024, statistics.median(min_m) / 1024
-    matches = played_figures['matches']
-    mean = statistics.mean(matches)
-    row = '{:<34}{:>12}{:>12}{:>9}  {}'
-    print()
-    print(f'{runs} starts each, medians; {len(matches)} friendly matches; idle CPU over {IDLE_SECONDS} s')
-    print(row.format('measure', 'ventolo', 'minimal', 'ratio', 'goal'))
-    print(row.format('exec to visible window', f'{gt:.0f} ms', f'{mt:.0f} ms', f'{gt / mt:.2f}x',
-                     '<= 1.3x ' + ('ok' if gt / mt <= 1.3 else 'MISSED')))
-    print(row.format('peak memory (VmHWM)', f'{gm:.1f} MiB', f'{mm:.1f} MiB', f'{gm / mm:.2f}x',
-                     '<= 1.5x ' + ('ok' if gm / mm <= 1.5 else 'MISSED')))
-    off = abs(mean - 9.0) / 9.0 * 100
-    print(row.format('friendly match, 90 ticks', f'{mean:.3f} s', '', f'{off:.2f}%',
-                     '9.0 s within 1 % ' + ('ok' if off <= 1 else 'MISSED')))
-    print('   each match: ' + ', '.join(f'{m:.3f} s' for m in matches))
-    for screen, ms in played_figures['idle'].items():
-        print(row.format(f'idle CPU on the {screen} screen', f'{ms:.0f} ms', '', '',
-                         'none ' + ('ok' if ms == 0 else 'MISSED')))
-    print('   startups (ms): ventolo ' + ' '.join(f'{t * 1000:.0f}' for t in game_t)
-          + ' | minimal ' + ' '.join(f'{t * 1000:.0f}' for t in min_t))
+    report(figures, played_figures, runs)
     return 0
 
 

@@ -12,7 +12,9 @@ Image::Image(QWidget* parent, const char* name, const QRect& place, const QStrin
 
 QPixmap Image::picture() const
 {
-    if (picture_.isNull() && !resource_.isEmpty()) {
+    if (decoding_.valid()) {
+        picture_ = QPixmap::fromImage(decoding_.get());
+    } else if (picture_.isNull() && !resource_.isEmpty()) {
         picture_.load(resource_);
     }
     return picture_;
@@ -20,9 +22,18 @@ QPixmap Image::picture() const
 
 void Image::setPicture(const QPixmap& picture)
 {
+    decoding_ = {};
     picture_ = picture;
     resource_.clear();
     update();
+}
+
+void Image::preload()
+{
+    if (picture_.isNull() && !resource_.isEmpty() && !decoding_.valid()) {
+        decoding_ =
+            std::async(std::launch::async, [resource = resource_] { return QImage(resource); });
+    }
 }
 
 void Image::paintEvent(QPaintEvent*) { QPainter(this).drawPixmap(0, 0, picture()); }

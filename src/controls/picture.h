@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <future>
 
 // A picture drawn from the top-left corner at its own size. Holders of the
 // game's pictures are hidden and load their file only when first asked.
@@ -12,6 +14,10 @@ class Image : public QWidget {
 
     QPixmap picture() const;
     void setPicture(const QPixmap& picture);
+
+    // Starts decoding the picture on a thread of its own, so that the
+    // caller can do other work meanwhile; picture() then waits for it.
+    void preload();
 
   signals:
     void doubleClicked();
@@ -24,6 +30,7 @@ class Image : public QWidget {
   private:
     QString resource_;
     mutable QPixmap picture_;
+    mutable std::future<QImage> decoding_;
 };
 
 // A windowed picture box: white or default background and a sunken border.

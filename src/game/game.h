@@ -25,16 +25,22 @@ struct Services {
     static Services desktop();
 };
 
-// Everything a handler may reach: the four screens and what they share.
-struct Game {
+// What the start-up and the menu's own handlers reach: the window, the menu
+// and what every screen shares. It exists from the start.
+struct Shell {
     Stage& stage;
     MenuScreen& menu;
-    ZapasScreen& zapas;
-    TiketyScreen& tikety;
-    TzapasScreen& tzapas;
     Random& random;
     MessageSink& messages;
     DisplayModes& display;
-    Services services;
-    roster::Files roster;
+    const Services& services;
+    const roster::Files& roster;
+};
+
+// Everything a handler may reach: the four screens and what they share. The
+// three screens besides the menu are built after the menu is on screen.
+struct Game : Shell {
+    ZapasScreen& zapas;
+    TiketyScreen& tikety;
+    TzapasScreen& tzapas;
 };

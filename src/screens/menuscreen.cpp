@@ -32,10 +32,6 @@ MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
     Frame1   = new Panel(this, "Frame1",   {192, 512, 409, 417}, vbcolor::windowText);
     sirka    = new Label(this, "sirka",    {48, 152, 57, 25}, QString(), plain, L::Transparent);
     vyska    = new Label(this, "vyska",    {48, 192, 57, 25}, QString(), plain, L::Transparent);
-    tymy     = new ComboBox(this, "tymy",     {72, 296, 89, 21}, ComboBox::WithEditField);
-    kvality  = new ComboBox(this, "kvality",  {72, 328, 89, 21}, ComboBox::WithEditField);
-    cisla    = new ComboBox(this, "cisla",    {72, 360, 89, 21}, ComboBox::WithEditField);
-    stadiony = new ComboBox(this, "stadiony", {72, 392, 89, 21}, ComboBox::WithEditField);
     for (int k = 0; k < backgroundCount; ++k) {
         Image3[k] = new Image(this, "Image3", {0, 0, 800, 600}, pictures::background(k));
     }
@@ -52,14 +48,28 @@ MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
     Label1->setForeColor(vbcolor::inactiveBorder);
     Label1->setCursor(Qt::PointingHandCursor);
     Image1->setCursor(Qt::PointingHandCursor);
-    for (QWidget* holder :
-         std::initializer_list<QWidget*>{Frame1, sirka, vyska, tymy, kvality, cisla, stadiony}) {
+    for (QWidget* holder : std::initializer_list<QWidget*>{Frame1, sirka, vyska}) {
         holder->hide();
     }
     for (Image* background : Image3) {
         background->hide();
     }
+    arrangeDepth();
+}
+
+void MenuScreen::addRosterLists()
+{
+    if (tymy) {
+        return;
+    }
+    // clang-format off
+    tymy     = new ComboBox(this, "tymy",     {72, 296, 89, 21}, ComboBox::WithEditField);
+    kvality  = new ComboBox(this, "kvality",  {72, 328, 89, 21}, ComboBox::WithEditField);
+    cisla    = new ComboBox(this, "cisla",    {72, 360, 89, 21}, ComboBox::WithEditField);
+    stadiony = new ComboBox(this, "stadiony", {72, 392, 89, 21}, ComboBox::WithEditField);
+    // clang-format on
     for (ComboBox* list : {tymy, kvality, cisla, stadiony}) {
+        list->hide();
         list->setText(QStringLiteral("Combo1"));
     }
     arrangeDepth();

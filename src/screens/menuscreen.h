@@ -18,6 +18,11 @@ class MenuScreen : public Screen {
 
     explicit MenuScreen(QWidget* parent = nullptr);
 
+    // The four hidden roster lists that the ticket draws from. Their edit
+    // fields lay out text as soon as they exist, so they are added with the
+    // other screens, after the menu's first frame.
+    void addRosterLists();
+
     Label* tiket;
     Label* pratelak;
     Label* autor;
@@ -26,10 +31,10 @@ class MenuScreen : public Screen {
     Panel* Frame1;
     Label* sirka;
     Label* vyska;
-    ComboBox* tymy;
-    ComboBox* kvality;
-    ComboBox* cisla;
-    ComboBox* stadiony;
+    ComboBox* tymy = nullptr;
+    ComboBox* kvality = nullptr;
+    ComboBox* cisla = nullptr;
+    ComboBox* stadiony = nullptr;
     std::array<Image*, backgroundCount> Image3;
 
     // Inside the authors panel.

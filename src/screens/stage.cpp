@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QTimer>
+#include <utility>
 
 Stage::Stage(QWidget* parent) : QWidget(parent)
 {
@@ -16,7 +18,40 @@ void Stage::addScreen(Screen* screen, std::function<void()> activation)
 {
     screen->setParent(this);
     screen->hide();
+    if (!background_.isNull()) {
+        screen->setBackgroundPicture(background_);
+    }
     activations_[screen] = std::move(activation);
+    screens_.push_back(screen);
+}
+
+void Stage::setBackgroundPicture(const QPixmap& picture)
+{
+    background_ = picture;
+    for (Screen* screen : screens_) {
+        screen->setBackgroundPicture(picture);
+    }
+}
+
+void Stage::afterFirstFrame(std::function<void()> work)
+{
+    afterFirstFrame_ = std::move(work);
+    for (Screen* screen : screens_) {
+        screen->installEventFilter(this);
+    }
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && afterFirstFrame_) {
+        for (Screen* screen : screens_) {
+            screen->removeEventFilter(this);
+        }
+        // Queued behind the frame being painted, so it runs once the frame
+        // has gone to the display.
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Stage::showScreen(Screen* screen)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 class Screen;
 
@@ -15,6 +17,14 @@ class Stage : public QWidget {
     explicit Stage(QWidget* parent = nullptr);
 
     void addScreen(Screen* screen, std::function<void()> activation = {});
+
+    // The background picture of every screen: those on the stage now, in the
+    // order they were added, and those added later.
+    void setBackgroundPicture(const QPixmap& picture);
+
+    // Work for the first idle moment after the active screen has painted its
+    // first frame, so that it does not hold up what the player sees first.
+    void afterFirstFrame(std::function<void()> work);
 
     void showScreen(Screen* screen);
     void hideScreen(Screen* screen);
@@ -35,11 +45,15 @@ class Stage : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void runDueActivation();
 
     std::map<Screen*, std::function<void()>> activations_;
+    std::vector<Screen*> screens_;
+    QPixmap background_;
+    std::function<void()> afterFirstFrame_;
     Screen* active_ = nullptr;
     Screen* due_ = nullptr;
     int dispatchDepth_ = 0;

@@ -2,6 +2,7 @@
 
 #include "common/messagesink.h"
 #include "display/displaymodes.h"
+#include "fontwarmup.h"
 #include "game/game.h"
 #include "rules/random.h"
 
@@ -9,8 +10,10 @@
 
 class Stage;
 
-// Builds the window with its four screens, wires the handlers and runs the
-// start-up. Tests build it with recorders in place of the desktop.
+// Builds the window with the menu, wires the handlers and runs the start-up.
+// The three other screens are built once the menu is on screen, or sooner
+// when something needs them. Tests build it with recorders in place of the
+// desktop.
 class App {
   public:
     struct Parts {
@@ -27,12 +30,17 @@ class App {
     // The start-up work, then the menu shown. False when the program must end.
     bool start();
 
-    Game& game() { return *game_; }
+    // The whole game: the screens that do not exist yet are built first.
+    Game& game();
+    // The window, the menu and what every screen shares; builds nothing.
+    Shell& shell() { return *shell_; }
     Stage& stage() { return *stage_; }
 
   private:
     Parts parts_;
+    FontWarmUp fonts_;
     Random random_;
     std::unique_ptr<Stage> stage_;
+    std::unique_ptr<Shell> shell_;
     std::unique_ptr<Game> game_;
 };

@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     MessageBoxSink& boxes = *messages;
     App app({Services::desktop(), displayModes(commandLine), std::move(messages), {}, {}});
     boxes.setParent(&app.stage());
-    const auto konec = [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.game()); }); };
+    const auto konec = [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.shell()); }); };
     const TerminationNotifier caught(konec);
     const WindowLossWatch windowLoss(app.stage(), konec);
     instance->answerWith(app.stage());

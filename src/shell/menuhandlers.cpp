@@ -10,9 +10,6 @@
 #include "rules/random.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
-#include "screens/tiketyscreen.h"
-#include "screens/tzapasscreen.h"
-#include "screens/zapasscreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,68 +29,71 @@ std::int16_t toInt16(double value)
     return static_cast<std::int16_t>(std::clamp(roundHalfEven(value), -32768.0, 32767.0));
 }
 
-void openSite(Game& game, const QUrl& site)
+void openSite(Shell& shell, const QUrl& site)
 {
-    game.services.openUrl(site);
-    game.stage.setWindowState(game.stage.windowState() | Qt::WindowMinimized);
+    shell.services.openUrl(site);
+    shell.stage.setWindowState(shell.stage.windowState() | Qt::WindowMinimized);
 }
 
 } // namespace
 
-bool menu_Form_Load(Game& game)
+bool menu_Form_Load(Shell& shell)
 {
-    if (!game.services.startProgram(outsideProgram)) {
-        game.messages.show(
+    if (!shell.services.startProgram(outsideProgram)) {
+        shell.messages.show(
             QStringLiteral("Program %1 nelze spustit, hra proto končí.").arg(outsideProgram));
         return false;
     }
-    if (const auto fault = roster::findFault(game.roster)) {
-        game.messages.show(*fault + QStringLiteral(" Hra proto končí."));
+    if (const auto fault = roster::findFault(shell.roster)) {
+        shell.messages.show(*fault + QStringLiteral(" Hra proto končí."));
         return false;
     }
-    const QSize size = game.display.currentSize();
-    game.menu.sirka->setCaption(QString::number(toInt16(size.width())));
-    game.menu.vyska->setCaption(QString::number(toInt16(size.height())));
-    SetDisplayMode(game.display, 800, 600);
-    game.random.reseed();
-    const int k = static_cast<int>(std::floor(game.random.next() * 6.0));
-    const QPixmap background = game.menu.Image3[k]->picture();
-    for (Screen* screen :
-         std::initializer_list<Screen*>{&game.menu, &game.zapas, &game.tikety, &game.tzapas}) {
-        screen->setBackgroundPicture(background);
-    }
+    // The background is drawn first, so that its picture decodes while the
+    // display is measured and switched; neither depends on the other.
+    shell.random.reseed();
+    const int k = static_cast<int>(std::floor(shell.random.next() * 6.0));
+    Image* background = shell.menu.Image3[k];
+    background->preload();
+    const QSize size = shell.display.currentSize();
+    shell.menu.sirka->setCaption(QString::number(toInt16(size.width())));
+    shell.menu.vyska->setCaption(QString::number(toInt16(size.height())));
+    SetDisplayMode(shell.display, 800, 600);
+    // Every screen, the menu first; the stage keeps the picture for the
+    // screens that are built later.
+    shell.stage.setBackgroundPicture(background->picture());
     return true;
 }
 
-void menu_item_MouseMove(Game& game, Label* item)
+void menu_item_MouseMove(Shell& shell, Label* item)
 {
-    for (Label* each : {game.menu.tiket, game.menu.pratelak, game.menu.autor, game.menu.konec}) {
+    for (Label* each :
+         {shell.menu.tiket, shell.menu.pratelak, shell.menu.autor, shell.menu.konec}) {
         each->setForeColor(each == item ? highlight : vbcolor::black);
     }
 }
 
-void menu_Form_MouseMove(Game& game) { menu_item_MouseMove(game, nullptr); }
+void menu_Form_MouseMove(Shell& shell) { menu_item_MouseMove(shell, nullptr); }
 
-void menu_autor_Click(Game& game)
+void menu_autor_Click(Shell& shell)
 {
-    game.menu.Frame1->setVisible(true);
-    game.menu.Frame1->move(game.menu.Frame1->x(), panelShownTop);
+    shell.menu.Frame1->setVisible(true);
+    shell.menu.Frame1->move(shell.menu.Frame1->x(), panelShownTop);
 }
 
-void menu_cmdExit_Click(Game& game)
+void menu_cmdExit_Click(Shell& shell)
 {
-    game.menu.Frame1->setVisible(false);
-    game.menu.Frame1->move(game.menu.Frame1->x(), panelClosedTop);
+    shell.menu.Frame1->setVisible(false);
+    shell.menu.Frame1->move(shell.menu.Frame1->x(), panelClosedTop);
 }
 
-void menu_Image1_DblClick(Game& game) { openSite(game, leagueSite); }
+void menu_Image1_DblClick(Shell& shell) { openSite(shell, leagueSite); }
 
-void menu_Label1_Click(Game& game) { openSite(game, authorsSite); }
+void menu_Label1_Click(Shell& shell) { openSite(shell, authorsSite); }
 
-void menu_konec_Click(Game& game)
+void menu_konec_Click(Shell& shell)
 {
-    const auto width = toInt16(numbertext::value(game.menu.sirka->caption()));
-    const auto height = toInt16(numbertext::value(game.menu.vyska->caption()));
-    SetDisplayMode(game.display, width, height);
-    game.services.quit();
+    const auto width = toInt16(numbertext::value(shell.menu.sirka->caption()));
+    const auto height = toInt16(numbertext::value(shell.menu.vyska->caption()));
+    SetDisplayMode(shell.display, width, height);
+    shell.services.quit();
 }

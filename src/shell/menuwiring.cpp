@@ -8,20 +8,20 @@
 #include "screens/stage.h"
 #include "ticket/handlers.h"
 
-void connectMenu(Game& game)
+void connectMenu(Shell& shell, std::function<Game&()> wholeGame)
 {
-    MenuScreen& menu = game.menu;
-    Stage& stage = game.stage;
+    MenuScreen& menu = shell.menu;
+    Stage& stage = shell.stage;
     for (Label* item : {menu.tiket, menu.pratelak, menu.autor, menu.konec}) {
-        stage.on(item, &Label::mouseMoved, [&game, item] { menu_item_MouseMove(game, item); });
+        stage.on(item, &Label::mouseMoved, [&shell, item] { menu_item_MouseMove(shell, item); });
     }
-    stage.on(&menu, &Screen::mouseMoved, [&game] { menu_Form_MouseMove(game); });
-    stage.on(menu.tiket, &Label::clicked, [&game] { tiket_Click(game); });
-    stage.on(menu.pratelak, &Label::clicked, [&game] { pratelak_Click(game); });
-    stage.on(menu.autor, &Label::clicked, [&game] { menu_autor_Click(game); });
-    stage.on(menu.cmdExit, &Button::clicked, [&game] { menu_cmdExit_Click(game); });
-    stage.on(menu.Image1, &Image::doubleClicked, [&game] { menu_Image1_DblClick(game); });
-    stage.on(menu.Label1, &Label::clicked, [&game] { menu_Label1_Click(game); });
-    stage.on(menu.konec, &Label::clicked, [&game] { menu_konec_Click(game); });
-    stage.on(&stage, &Stage::closeRequested, [&game] { menu_konec_Click(game); });
+    stage.on(&menu, &Screen::mouseMoved, [&shell] { menu_Form_MouseMove(shell); });
+    stage.on(menu.tiket, &Label::clicked, [wholeGame] { tiket_Click(wholeGame()); });
+    stage.on(menu.pratelak, &Label::clicked, [wholeGame] { pratelak_Click(wholeGame()); });
+    stage.on(menu.autor, &Label::clicked, [&shell] { menu_autor_Click(shell); });
+    stage.on(menu.cmdExit, &Button::clicked, [&shell] { menu_cmdExit_Click(shell); });
+    stage.on(menu.Image1, &Image::doubleClicked, [&shell] { menu_Image1_DblClick(shell); });
+    stage.on(menu.Label1, &Label::clicked, [&shell] { menu_Label1_Click(shell); });
+    stage.on(menu.konec, &Label::clicked, [&shell] { menu_konec_Click(shell); });
+    stage.on(&stage, &Stage::closeRequested, [&shell] { menu_konec_Click(shell); });
 }

@@ -18,6 +18,11 @@ namespace {
 
 bool sameSize(const Mode& a, const Mode& b) { return a.width == b.width && a.height == b.height; }
 
+qsizetype screensOn(Stage& stage)
+{
+    return stage.findChildren<Screen*>(Qt::FindDirectChildrenOnly).size();
+}
+
 constexpr VbColor green = 179503;
 
 } // namespace
@@ -70,6 +75,30 @@ class MenuTest : public QObject {
         QVERIFY(t.messages()[0].contains(QStringLiteral("tvh.tip")));
         QCOMPARE(t.display().listed, 0);
         QVERIFY(!t.game().stage.isVisible());
+    }
+
+    // Start-up builds the menu alone; the other screens follow once the menu
+    // has painted its first frame, or at once when a handler needs them.
+    void theOtherScreensWaitForTheFirstFrame()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        QCOMPARE(screensOn(t.stage()), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&t.stage()));
+        QTRY_COMPARE(screensOn(t.stage()), 4);
+    }
+
+    void aClickBeforeTheFirstFrameBuildsTheScreenItNeeds()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        auto* menu = t.stage().findChild<MenuScreen*>();
+        input::click(menu->pratelak);
+        QCOMPARE(screensOn(t.stage()), 4);
+        ZapasScreen& z = t.game().zapas;
+        QCOMPARE(t.stage().activeScreen(), &z);
+        QCOMPARE(z.backgroundPicture().cacheKey(), menu->backgroundPicture().cacheKey());
+        QVERIFY(!z.kurz1->caption().isEmpty()); // the activation has priced the match
     }
 
     void theItemUnderTheMouseTurnsGreen()

@@ -63,6 +63,39 @@ class StageTest : public QObject {
         QCOMPARE(order, (QStringList{QStringLiteral("inner"), QStringLiteral("outer"),
                                      QStringLiteral("activation")}));
     }
+
+    void theBackgroundReachesScreensAddedLater()
+    {
+        Stage stage;
+        auto* menu = new Screen(nullptr, "menu");
+        stage.addScreen(menu);
+        QPixmap picture(800, 600);
+        picture.fill(Qt::green);
+        stage.setBackgroundPicture(picture);
+        auto* match = new Screen(nullptr, "match");
+        stage.addScreen(match);
+        QCOMPARE(menu->backgroundPicture().cacheKey(), picture.cacheKey());
+        QCOMPARE(match->backgroundPicture().cacheKey(), picture.cacheKey());
+    }
+
+    void workAfterTheFirstFrameWaitsForThePaint()
+    {
+        Stage stage;
+        auto* menu = new Screen(nullptr, "menu");
+        stage.addScreen(menu);
+        stage.dispatch([&] { stage.showScreen(menu); });
+        int runs = 0;
+        stage.afterFirstFrame([&] { ++runs; });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+
+        stage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QTRY_COMPARE(runs, 1);
+        menu->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 1);
+    }
 };
 
 QTEST_MAIN(StageTest)

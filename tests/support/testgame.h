@@ -28,7 +28,10 @@ class TestGame {
     // Start-up with 1024 x 768 and an 800 x 600 mode on offer.
     bool start();
 
+    // The whole game: asking for it builds every screen.
     Game& game() { return app_->game(); }
+    // The window as start-up left it, with only the screens built so far.
+    Stage& stage() { return app_->stage(); }
     QStringList& messages() { return messages_->texts; }
     FakeDisplayModes& display() { return *display_; }
 
