@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace lab {
 namespace {
@@ -16,15 +15,6 @@ QString unreadable(const QString& path)
         return QStringLiteral("cannot read %1").arg(path);
     }
     return QStringLiteral("%1 has fewer than %2 lines").arg(path).arg(roster::teamCount);
-}
-
-std::optional<int> quality(const QString& text)
-{
-    static const QRegularExpression whole(QStringLiteral("^-?\\d{1,6}$"));
-    if (!whole.match(text).hasMatch()) {
-        return std::nullopt;
-    }
-    return text.toInt();
 }
 
 } // namespace
@@ -44,7 +34,7 @@ std::variant<QVector<Club>, RosterError> readClubs(const QString& folder)
         if (!text) {
             return RosterError{unreadable(files.qualities)};
         }
-        const std::optional<int> q = quality(*text);
+        const std::optional<int> q = roster::quality(*text);
         if (!q) {
             return RosterError{QStringLiteral("%1, line %2: \"%3\" is not a whole number")
                                    .arg(files.qualities)

@@ -50,13 +50,13 @@ std::optional<QString> lineFault(const QString& path)
     return std::nullopt;
 }
 
-bool isWholeNumber(const QString& text)
+} // namespace
+
+std::optional<int> quality(const QString& line)
 {
     static const QRegularExpression whole(QStringLiteral("^-?\\d{1,6}$"));
-    return whole.match(text).hasMatch();
+    return whole.match(line).hasMatch() ? std::optional<int>(line.toInt()) : std::nullopt;
 }
-
-} // namespace
 
 std::optional<QString> fetchLine(const QString& path, int n)
 {
@@ -82,12 +82,12 @@ std::optional<QString> findFault(const Files& files)
         }
     }
     for (int n = 1; n <= teamCount; ++n) {
-        const QString quality = fetchLine(files.qualities, n).value_or(QString());
-        if (!isWholeNumber(quality)) {
+        const QString line = fetchLine(files.qualities, n).value_or(QString());
+        if (!quality(line)) {
             return QStringLiteral("Soubor %1, řádek %2: %3 není celé číslo (kvalita týmu).")
                 .arg(quoted(files.qualities))
                 .arg(n)
-                .arg(quotedStart(quality));
+                .arg(quotedStart(line));
         }
     }
     return std::nullopt;

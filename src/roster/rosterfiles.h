@@ -20,6 +20,9 @@ struct Files {
 // Empty when the file cannot be read, is not a regular file or is shorter.
 std::optional<QString> fetchLine(const QString& path, int n);
 
+// A quality line's number: a whole number of at most six digits.
+std::optional<int> quality(const QString& line);
+
 // Whether the game can play from these files; otherwise a Czech message that
 // names the file and the line at fault (a line too long for a name counts).
 std::optional<QString> findFault(const Files& files);
