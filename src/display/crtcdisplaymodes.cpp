@@ -21,9 +21,9 @@ bool CrtcDisplayModes::listMode(std::int32_t index, Mode& mode)
 {
     if (index == 0) {
         listed_.clear();
-        const bool sideways = crtc_->sideways();
-        for (const Crtc::Mode& offered : crtc_->modes()) {
-            listed_.push_back(shown(offered, sideways));
+        const Crtc::State state = crtc_->read();
+        for (const Crtc::Mode& offered : state.modes) {
+            listed_.push_back(shown(offered, state.sideways));
         }
     }
     if (index < 0 || static_cast<std::size_t>(index) >= listed_.size()) {
@@ -35,9 +35,9 @@ bool CrtcDisplayModes::listMode(std::int32_t index, Mode& mode)
 
 void CrtcDisplayModes::change(const Mode& mode)
 {
-    const bool sideways = crtc_->sideways();
-    for (const Crtc::Mode& offered : crtc_->modes()) {
-        if (sameSize(shown(offered, sideways), mode)) {
+    const Crtc::State state = crtc_->read();
+    for (const Crtc::Mode& offered : state.modes) {
+        if (sameSize(shown(offered, state.sideways), mode)) {
             crtc_->setMode(offered);
             return;
         }
@@ -46,10 +46,10 @@ void CrtcDisplayModes::change(const Mode& mode)
 
 QSize CrtcDisplayModes::currentSize()
 {
-    const std::optional<Crtc::Mode> now = crtc_->current();
-    if (!now) {
+    const Crtc::State state = crtc_->read();
+    if (!state.current) {
         return {};
     }
-    const Mode size = shown(*now, crtc_->sideways());
+    const Mode size = shown(*state.current, state.sideways);
     return {size.width, size.height};
 }

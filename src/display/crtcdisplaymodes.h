@@ -17,13 +17,19 @@ class Crtc {
         std::int32_t height = 0;
     };
 
+    // One reading of RandR: every question it answers costs the display
+    // round trips, and the game asks several at once.
+    struct State {
+        std::vector<Mode> modes;
+        // Nothing when the CRTC shows nothing.
+        std::optional<Mode> current;
+        // Rotated by 90 or 270 degrees: a portrait monitor.
+        bool sideways = false;
+    };
+
     virtual ~Crtc() = default;
 
-    virtual std::vector<Mode> modes() = 0;
-    // Nothing when the CRTC shows nothing.
-    virtual std::optional<Mode> current() = 0;
-    // Rotated by 90 or 270 degrees: a portrait monitor.
-    virtual bool sideways() = 0;
+    virtual State read() = 0;
     // Keeps the rotation, the position and the outputs.
     virtual void setMode(const Mode& mode) = 0;
 };

@@ -63,38 +63,22 @@ class X11Crtc : public Crtc {
     {
     }
 
-    // The modes of the output that the CRTC drives.
-    std::vector<Mode> modes() override
+    State read() override
     {
         const GameCrtc crtc(display_);
-        std::vector<Mode> offered;
-        if (!crtc.config || crtc.config->outputs.empty()) {
-            return offered;
+        State state;
+        if (!crtc.config) {
+            return state;
         }
         XRRScreenResources* res = crtc.resources.get();
-        if (XRROutputInfo* out = XRRGetOutputInfo(display_, res, crtc.config->outputs.front())) {
-            for (int i = 0; i < out->nmode; ++i) {
-                if (const XRRModeInfo* info = randr::modeInfo(res, out->modes[i])) {
-                    offered.push_back(driven(*info));
-                }
-            }
-            XRRFreeOutputInfo(out);
+        state.sideways = turned(*crtc.config);
+        if (const XRRModeInfo* mode = randr::modeInfo(res, crtc.config->mode)) {
+            state.current = driven(*mode);
         }
-        return offered;
-    }
-
-    std::optional<Mode> current() override
-    {
-        const GameCrtc crtc(display_);
-        const XRRModeInfo* mode =
-            crtc.config ? randr::modeInfo(crtc.resources.get(), crtc.config->mode) : nullptr;
-        return mode ? std::optional<Mode>(driven(*mode)) : std::nullopt;
-    }
-
-    bool sideways() override
-    {
-        const GameCrtc crtc(display_);
-        return crtc.config && turned(*crtc.config);
+        if (!crtc.config->outputs.empty()) {
+            state.modes = outputModes(res, crtc.config->outputs.front());
+        }
+        return state;
     }
 
     void setMode(const Mode& mode) override
@@ -113,6 +97,21 @@ class X11Crtc : public Crtc {
     }
 
   private:
+    // The modes of an output that the CRTC drives.
+    std::vector<Mode> outputModes(XRRScreenResources* res, RROutput output)
+    {
+        std::vector<Mode> offered;
+        if (XRROutputInfo* out = XRRGetOutputInfo(display_, res, output)) {
+            for (int i = 0; i < out->nmode; ++i) {
+                if (const XRRModeInfo* info = randr::modeInfo(res, out->modes[i])) {
+                    offered.push_back(driven(*info));
+                }
+            }
+            XRRFreeOutputInfo(out);
+        }
+        return offered;
+    }
+
     // However the game ends from here on, its guard puts this CRTC back.
     void guardBeforeFirstChange(const randr::CrtcConfig& saved, RRMode gameMode)
     {

@@ -13,17 +13,16 @@ class FakeCrtc : public Crtc {
     bool turned = false;
     QList<unsigned long> switches;
 
-    std::vector<Mode> modes() override { return offered; }
-    std::optional<Mode> current() override
+    State read() override
     {
+        State state{offered, std::nullopt, turned};
         for (const Mode& mode : offered) {
             if (mode.id == shownMode) {
-                return mode;
+                state.current = mode;
             }
         }
-        return std::nullopt;
+        return state;
     }
-    bool sideways() override { return turned; }
     void setMode(const Mode& mode) override
     {
         switches << mode.id;
