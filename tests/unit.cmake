@@ -47,6 +47,10 @@ ventolo_unit_test(test_instancename ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
 )
 
+ventolo_unit_test(test_doorbell ventolo_shell
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_doorbell.cpp
+)
+
 ventolo_unit_test(test_commandline ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
 )

@@ -1,11 +1,11 @@
 #include "singleinstance.h"
 
+#include "doorbell.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
@@ -30,18 +30,36 @@ QString displayName(const QString& platform)
 // The running game may be a moment away from listening: it locks first.
 void askToComeToFront(const QString& serverPath)
 {
-    QDeadlineTimer deadline(2000);
-    QLocalSocket socket;
-    while (!deadline.hasExpired()) {
-        socket.connectToServer(serverPath);
-        if (socket.waitForConnected(200)) {
-            socket.write("front\n");
-            socket.waitForBytesWritten(500);
-            socket.disconnectFromServer();
+    const QByteArray path = QFile::encodeName(serverPath);
+    for (QDeadlineTimer deadline(2000); !deadline.hasExpired(); QThread::msleep(50)) {
+        if (ringDoorbell(path)) {
             return;
         }
-        QThread::msleep(50);
     }
+}
+
+// ":0.1" and ":0" are the same display: the screen number goes.
+QString withoutScreen(const QString& display)
+{
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = display.lastIndexOf(QLatin1Char('.'));
+    if (colon < 0 || dot < colon + 2 || dot == display.size() - 1) {
+        return display;
+    }
+    for (qsizetype i = colon + 1; i < display.size(); ++i) {
+        if (i != dot && !display[i].isDigit()) {
+            return display;
+        }
+    }
+    return display.left(dot);
+}
+
+bool plainInFileName(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') ||
+           c == QLatin1Char('-');
 }
 
 void bringToFront(QWidget& window)
@@ -56,12 +74,12 @@ void bringToFront(QWidget& window)
 
 QString instanceName(const QString& platform, const QString& display)
 {
-    QString where = display;
-    // "host:0.1" and "host:0" are the same display.
-    static const QRegularExpression screen(QStringLiteral("(:\\d+)\\.\\d+$"));
-    where.replace(screen, QStringLiteral("\\1"));
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_-]"));
-    where.replace(unsafe, QStringLiteral("_"));
+    QString where = withoutScreen(display);
+    for (QChar& c : where) {
+        if (!plainInFileName(c)) {
+            c = QLatin1Char('_');
+        }
+    }
     return QStringLiteral("ventolo-%1-%2").arg(platform, where);
 }
 
@@ -99,15 +117,6 @@ void SingleInstance::answerWith(QWidget& window)
         return;
     }
     // The lock is ours, so a socket left there belongs to a game that died.
-    QLocalServer::removeServer(serverPath_);
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, &window] {
-        while (QLocalSocket* asking = server_->nextPendingConnection()) {
-            asking->disconnectFromServer();
-            asking->deleteLater();
-            bringToFront(window);
-        }
-    });
-    server_->listen(serverPath_);
+    bell_ = std::make_unique<Doorbell>(QFile::encodeName(serverPath_),
+                                       [&window] { bringToFront(window); });
 }

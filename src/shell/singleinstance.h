@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class Doorbell;
 class QLockFile;
 class QWidget;
 
@@ -26,7 +26,7 @@ class SingleInstance {
     SingleInstance() = default;
 
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<Doorbell> bell_;
     QString serverPath_;
 };
 

@@ -1,0 +1,89 @@
+#include "doorbell.h"
+
+#include <QSocketNotifier>
+#include <cstring>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<sockaddr_un> socketAddress(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(address.sun_path)) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+const sockaddr* asSocketAddress(const sockaddr_un& address)
+{
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+} // namespace
+
+Doorbell::Doorbell(const QByteArray& path, std::function<void()> rung)
+    : path_(path), rung_(std::move(rung))
+{
+    const auto address = socketAddress(path_);
+    if (!address) {
+        return;
+    }
+    ::unlink(path_.constData());
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd_ < 0) {
+        return;
+    }
+    if (::bind(fd_, asSocketAddress(*address), sizeof *address) != 0 ||
+        ::chmod(path_.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd_, 8) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this] { answer(); });
+}
+
+Doorbell::~Doorbell()
+{
+    if (fd_ < 0) {
+        return;
+    }
+    notifier_.reset();
+    ::close(fd_);
+    ::unlink(path_.constData());
+}
+
+void Doorbell::answer()
+{
+    bool rang = false;
+    for (int caller; (caller = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        ::close(caller);
+        rang = true;
+    }
+    if (rang) {
+        rung_();
+    }
+}
+
+bool ringDoorbell(const QByteArray& path)
+{
+    const auto address = socketAddress(path);
+    if (!address) {
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    const bool rang = ::connect(fd, asSocketAddress(*address), sizeof *address) == 0;
+    ::close(fd);
+    return rang;
+}
