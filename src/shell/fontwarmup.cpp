@@ -1,6 +1,7 @@
 #include "fontwarmup.h"
 
 #include "controls/fonts.h"
+#include "fontconfigsetup.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@ namespace {
 
 void warmUp()
 {
+    fontconfigsetup::wait();
     QFontDatabase::families();
     // Fallback lists are kept per family and script: the menu's items are
     // Czech text, that is Latin script, in Courier New.
