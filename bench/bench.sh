@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Release game and a minimal Qt window, then measures both side by
-# side in a private X server: start-up, peak memory, the wall time of a played
+# Builds the Release game, a minimal Qt window and the floor window (the
+# menu's picture and items alone), then measures them side by side in a
+# private X server: start-up, peak memory, the wall time of a played
 # friendly match and the CPU spent idle on each screen.
 #   bench/bench.sh [runs]        (VENTOLO_SOURCE / VENTOLO_RELEASE_BUILD to override)
 # With VENTOLO_BASELINE_RUN set to the run folder of another Release build (an

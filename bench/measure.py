@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Measures the Release game against a minimal Qt window, in a private X server.
 
+Beside the empty window stands the floor: a bare window with the menu's
+background and four items, the least any program showing this menu must do.
+
     measure.py GAME_RUN_DIR MINIMAL_BINARY [RUNS] [--baseline OTHER_GAME_RUN_DIR]
 
 Started by bench.sh, which builds both first. A baseline is another build of
@@ -33,6 +36,11 @@ WIDTH = 800
 ROWS = [3, 60, 150, 240, 276, 316, 356, 396, 420, 460, 500, 520, 550, 575]
 WATCH_SECONDS = 1.0
 SETTLE_SECONDS = 0.4
+
+# The yardsticks beside the game; the floor draws one of the game's backgrounds.
+YARDSTICKS = ('minimal', 'floor')
+BACKGROUND = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'assets',
+                          'backgrounds', 'background0.jpg')
 
 PRATELAK = (380, 316)
 TIKET = (380, 276)
@@ -196,20 +204,21 @@ def played(run_dir):
     return results
 
 
-def measure(games, minimal, runs, display):
-    """Start-up and click figures of every game build and the minimal window, turn about."""
+def measure(games, yardsticks, runs, display):
+    """Start-up and click figures of every game build and the yardsticks, turn about."""
     screen = xwatch.Screen(display)
     figures = {name: {'mapped': [], 'painted': [], 'memory': [], 'friendly': [], 'ticket': []}
-               for name in list(games) + ['minimal']}
+               for name in list(games) + list(yardsticks)}
+    starts = {name: ([os.path.join(run_dir, 'ventolo')], run_dir, 'Ventolo')
+              for name, run_dir in games.items()}
+    for name, command in yardsticks.items():
+        starts[name] = (command, os.path.dirname(command[0]), name.capitalize())
     try:
         for _ in range(runs):
-            for name, run_dir in games.items():
-                shown = start_once(screen, [os.path.join(run_dir, 'ventolo')], run_dir, 'Ventolo')
+            for name, (command, cwd, title) in starts.items():
+                shown = start_once(screen, command, cwd, title)
                 for key, value in zip(('mapped', 'painted', 'memory'), shown):
                     figures[name][key].append(value)
-            shown = start_once(screen, [minimal], os.path.dirname(minimal), 'Minimal')
-            for key, value in zip(('mapped', 'painted', 'memory'), shown):
-                figures['minimal'][key].append(value)
         for _ in range(runs):
             for name, run_dir in games.items():
                 friendly, ticket = clicks(screen, run_dir)
@@ -221,15 +230,17 @@ def measure(games, minimal, runs, display):
 
 
 def report(figures, played_figures, runs):
-    names = [name for name in figures if name != 'minimal']
+    names = [name for name in figures if name not in YARDSTICKS]
     game = figures['ventolo']
     small = figures['minimal']
+    floor = figures['floor']
     median = statistics.median
-    row = '{:<38}' + '{:>12}' * (len(names) + 1) + '{:>9}  {}'
+    row = '{:<38}' + '{:>12}' * (len(names) + 2) + '{:>9}{:>9}  {}'
     print()
     print(f'{runs} starts and {runs} first clicks each, medians; '
           f'{len(played_figures["matches"])} friendly matches; idle CPU over {IDLE_SECONDS} s')
-    print(row.format('measure', *names, 'minimal', 'ratio', 'goal'))
+    print('minimal: an empty window; floor: a window with the menu\'s picture and four items')
+    print(row.format('measure', *names, 'minimal', 'floor', 'ratio', 'to floor', 'goal'))
 
     def ms(values):
         return f'{median(values) * 1000:.0f} ms'
@@ -241,28 +252,29 @@ def report(figures, played_figures, runs):
                                     ('exec to the menu on screen', 'painted', ms, 1.2),
                                     ('peak memory (VmHWM) 1 s after exec', 'memory', mib, 1.2)):
         ratio = median(game[key]) / median(small[key])
+        to_floor = median(game[key]) / median(floor[key])
         verdict = f'<= {goal}x ' + ('ok' if ratio <= goal else 'MISSED') if goal else ''
         print(row.format(label, *(shown(figures[n][key]) for n in names), shown(small[key]),
-                         f'{ratio:.2f}x', verdict))
+                         shown(floor[key]), f'{ratio:.2f}x', f'{to_floor:.2f}x', verdict))
     for label, key in (('click "Přátelák" to its screen', 'friendly'),
                        ('click "Tiket" to its screen', 'ticket')):
         verdict = ''
         if len(names) > 1:
             slower = median(game[key]) > median(figures[names[1]][key])
             verdict = f'no slower than {names[1]} ' + ('MISSED' if slower else 'ok')
-        print(row.format(label, *(ms(figures[n][key]) for n in names), '', '', verdict))
+        print(row.format(label, *(ms(figures[n][key]) for n in names), '', '', '', '', verdict))
 
     matches = played_figures['matches']
     mean = statistics.mean(matches)
     off = abs(mean - 9.0) / 9.0 * 100
-    blanks = [''] * len(names)
-    print(row.format('friendly match, 90 ticks', f'{mean:.3f} s', *blanks, f'{off:.2f}%',
+    blanks = [''] * (len(names) + 1)
+    print(row.format('friendly match, 90 ticks', f'{mean:.3f} s', *blanks, f'{off:.2f}%', '',
                      '9.0 s within 1 % ' + ('ok' if off <= 1 else 'MISSED')))
     print('   each match: ' + ', '.join(f'{m:.3f} s' for m in matches))
     for screen, cpu in played_figures['idle'].items():
-        print(row.format(f'idle CPU on the {screen} screen', f'{cpu:.0f} ms', *blanks, '',
+        print(row.format(f'idle CPU on the {screen} screen', f'{cpu:.0f} ms', *blanks, '', '',
                          'none ' + ('ok' if cpu == 0 else 'MISSED')))
-    for name in names + ['minimal']:
+    for name in names + list(YARDSTICKS):
         print(f'   on screen (ms), {name}: '
               + ' '.join(f'{t * 1000:.0f}' for t in figures[name]['painted']))
 
@@ -278,6 +290,8 @@ def main():
         baseline = os.path.abspath(arguments[at + 1])
         del arguments[at:at + 2]
     run_dir, minimal = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
+    yardsticks = {'minimal': [minimal],
+                  'floor': [os.path.join(os.path.dirname(minimal), 'floor'), BACKGROUND]}
     runs = int(arguments[2]) if len(arguments) > 2 else 10
     games = {'ventolo': run_dir}
     if baseline:
@@ -298,7 +312,7 @@ def main():
         # A window that has gone leaves its pixels behind unless the root has
         # a background of its own; then no window starts out as already drawn.
         play.run(['xsetroot', '-solid', '#203040'])
-        figures = measure(games, minimal, runs, display)
+        figures = measure(games, yardsticks, runs, display)
         session = subprocess.Popen(['dbus-run-session', '--', python, os.path.abspath(__file__),
                                     '--inside', run_dir], stdout=subprocess.PIPE, text=True,
                                    stderr=subprocess.DEVNULL, start_new_session=True,
