@@ -25,8 +25,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (Failure, check, die_with_parent, end_group, ended_cleanly, run,  # noqa: E402
-                  screen_size, start_x_server, wait_for)
+from play import (NO_SESSION_BUS, Failure, check, die_with_parent, end_group,  # noqa: E402
+                  ended_cleanly, run, screen_size, start_x_server, wait_for)
 
 DESKTOP = (1024, 768)
 GAME = (800, 600)
@@ -410,8 +410,9 @@ def play_endings(run_dir):
     started = time.monotonic()
     try:
         os.environ['DISPLAY'] = display
-        for name in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'DBUS_SESSION_BUS_ADDRESS'):
+        for name in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
             os.environ.pop(name, None)
+        os.environ['DBUS_SESSION_BUS_ADDRESS'] = NO_SESSION_BUS
         run(['xrandr', '--newmode', '800x600', '40', '800', '840', '968', '1056',
              '600', '601', '605', '628'])
         run(['xrandr', '--addmode', 'screen', '800x600'])

@@ -22,9 +22,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (HOVER_GREEN, MODE_800X600, STEP_SECONDS, Failure, check, die_with_parent,  # noqa: E402
-                  end_group, end_process, game_windows, log, pixels, run, screen_size,
-                  start_x_server, wait_for)
+from play import (HOVER_GREEN, MODE_800X600, NO_SESSION_BUS, STEP_SECONDS, Failure,  # noqa: E402
+                  check, die_with_parent, end_group, end_process, game_windows, log, pixels,
+                  run, screen_size, start_x_server, wait_for)
 
 # Large enough for the window at 200 %.
 DESKTOP = (1920, 1200)
@@ -144,6 +144,7 @@ def main():
     run_dir = os.path.abspath(args.run_dir)
     for name in FOREIGN:
         os.environ.pop(name, None)
+    os.environ['DBUS_SESSION_BUS_ADDRESS'] = NO_SESSION_BUS
 
     server = None
     try:

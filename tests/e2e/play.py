@@ -44,6 +44,11 @@ HOVER_GREEN = (47, 189, 2)
 # Xvfb lists only its start size; this mode is added for the game to switch to.
 MODE_800X600 = ['800x600', '40', '800', '840', '968', '1056', '600', '601', '605', '628']
 TIPS = ['1', '0', '2', '10', '02']
+# A session without a bus, as the tests want, where libdbus finds none and
+# launches none: its launcher is forked from a threaded game, and a sanitized
+# build's child can hang in that fork, holding the game's lock file.
+NO_SESSION_BUS = 'unix:path=/nonexistent/ventolo-no-session-bus'
+
 MARK_COLOURS = {(0, 255, 0): 'green', (255, 0, 0): 'red', (255, 255, 255): 'white'}
 
 
