@@ -1,6 +1,17 @@
 #include "picture.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
+
+QImage readImage(const QString& file)
+{
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QPixmap readPixmap(const QString& file) { return QPixmap::fromImage(readImage(file)); }
 
 Image::Image(QWidget* parent, const char* name, const QRect& place, const QString& resource)
     : QWidget(parent), resource_(resource)
@@ -15,7 +26,7 @@ QPixmap Image::picture() const
     if (decoding_.valid()) {
         picture_ = QPixmap::fromImage(decoding_.get());
     } else if (picture_.isNull() && !resource_.isEmpty()) {
-        picture_.load(resource_);
+        picture_ = readPixmap(resource_);
     }
     return picture_;
 }
@@ -32,7 +43,7 @@ void Image::preload()
 {
     if (picture_.isNull() && !resource_.isEmpty() && !decoding_.valid()) {
         decoding_ =
-            std::async(std::launch::async, [resource = resource_] { return QImage(resource); });
+            std::async(std::launch::async, [resource = resource_] { return readImage(resource); });
     }
 }
 

@@ -5,6 +5,11 @@
 #include <QWidget>
 #include <future>
 
+// The picture in a file, read as its suffix names it: left to guess, Qt asks
+// every image plugin in turn whether it can read the file, loading them all.
+QImage readImage(const QString& file);
+QPixmap readPixmap(const QString& file);
+
 // A picture drawn from the top-left corner at its own size. Holders of the
 // game's pictures are hidden and load their file only when first asked.
 class Image : public QWidget {

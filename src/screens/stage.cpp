@@ -2,6 +2,8 @@
 
 #include "screen.h"
 
+#include "controls/picture.h"
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTimer>
@@ -10,7 +12,9 @@
 Stage::Stage(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Ventolo"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/football.png")));
+    // From a pixmap: an icon given a file name asks every image plugin
+    // whether it can read the file, loading them all at start-up.
+    setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     setFixedSize(800, 580);
 }
 

@@ -87,7 +87,7 @@ ZapasScreen::ZapasScreen(QWidget* parent) : MatchScreen(parent, "zapas")
     for (Image* picture : logo) {
         picture->hide();
     }
-    const QCursor pen(QPixmap(pictures::penCursor()), 4, 5);
+    const QCursor pen(readPixmap(pictures::penCursor()), 4, 5);
     for (Label* outcomeLabel : outcomeLabels()) {
         outcomeLabel->setCursor(pen);
     }
