@@ -62,6 +62,11 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime + stime
 
 
+def cpu_ms(pid):
+    """CPU time of every thread, the ended ones too, in milliseconds."""
+    return cpu_ticks(pid) * 1000 / os.sysconf('SC_CLK_TCK')
+
+
 def watch(screen, started, until=None):
     """Readings of the window's rows, each with its time since `started`."""
     readings = []
@@ -84,7 +89,7 @@ def on_screen_at(readings, settled):
 
 
 def start_once(screen, command, cwd, title):
-    """Exec to a mapped window, exec to its settled picture, peak memory after 1 s."""
+    """Exec to a mapped window, exec to its settled picture, peak memory and CPU after 1 s."""
     started = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL, preexec_fn=play.die_with_parent)
@@ -105,7 +110,7 @@ def start_once(screen, command, cwd, title):
         painted = on_screen_at(readings, screen.rows(0, WIDTH, ROWS))
         if painted is None:
             raise play.Failure(f'{title} was still changing its window after {WATCH_SECONDS} s')
-        return mapped, painted, high_water_kib(process.pid)
+        return mapped, painted, high_water_kib(process.pid), cpu_ms(process.pid)
     finally:
         # SIGTERM is the game's own way out: it puts the display mode back.
         play.end_process(process, grace=10)
@@ -207,7 +212,8 @@ def played(run_dir):
 def measure(games, yardsticks, runs, display):
     """Start-up and click figures of every game build and the yardsticks, turn about."""
     screen = xwatch.Screen(display)
-    figures = {name: {'mapped': [], 'painted': [], 'memory': [], 'friendly': [], 'ticket': []}
+    figures = {name: {'mapped': [], 'painted': [], 'memory': [], 'cpu': [], 'friendly': [],
+                      'ticket': []}
                for name in list(games) + list(yardsticks)}
     starts = {name: ([os.path.join(run_dir, 'ventolo')], run_dir, 'Ventolo')
               for name, run_dir in games.items()}
@@ -217,7 +223,7 @@ def measure(games, yardsticks, runs, display):
         for _ in range(runs):
             for name, (command, cwd, title) in starts.items():
                 shown = start_once(screen, command, cwd, title)
-                for key, value in zip(('mapped', 'painted', 'memory'), shown):
+                for key, value in zip(('mapped', 'painted', 'memory', 'cpu'), shown):
                     figures[name][key].append(value)
         for _ in range(runs):
             for name, run_dir in games.items():
@@ -245,12 +251,16 @@ def report(figures, played_figures, runs):
     def ms(values):
         return f'{median(values) * 1000:.0f} ms'
 
+    def cpu_time(values):
+        return f'{median(values):.0f} ms'
+
     def mib(values):
         return f'{median(values) / 1024:.1f} MiB'
 
     for label, key, shown, goal in (('exec to window mapped', 'mapped', ms, None),
                                     ('exec to the menu on screen', 'painted', ms, 1.2),
-                                    ('peak memory (VmHWM) 1 s after exec', 'memory', mib, 1.2)):
+                                    ('peak memory (VmHWM) 1 s after exec', 'memory', mib, 1.2),
+                                    ('CPU time, all threads, 1 s after exec', 'cpu', cpu_time, None)):
         ratio = median(game[key]) / median(small[key])
         to_floor = median(game[key]) / median(floor[key])
         verdict = f'<= {goal}x ' + ('ok' if ratio <= goal else 'MISSED') if goal else ''
