@@ -35,6 +35,9 @@ MATCHES = 3
 WIDTH = 800
 ROWS = [3, 60, 150, 240, 276, 316, 356, 396, 420, 460, 500, 520, 550, 575]
 WATCH_SECONDS = 1.0
+# The pause between two readings of the screen; a click's screen counts as no
+# slower when it is within one pause of the baseline's.
+READING_SECONDS = 0.002
 SETTLE_SECONDS = 0.4
 
 # The yardsticks beside the game; the floor draws one of the game's backgrounds.
@@ -74,7 +77,7 @@ def watch(screen, started, until=None):
         readings.append((time.monotonic() - started, screen.rows(0, WIDTH, ROWS)))
         if until is not None and until():
             break
-        time.sleep(0.002)
+        time.sleep(READING_SECONDS)
     return readings
 
 
@@ -103,7 +106,7 @@ def start_once(screen, command, cwd, title):
             readings.append((now, screen.rows(0, WIDTH, ROWS)))
             if process.poll() is not None:
                 raise play.Failure(f'{title} ended during its start')
-            time.sleep(0.002)
+            time.sleep(READING_SECONDS)
         if mapped is None:
             raise play.Failure(f'{title} did not show a window')
         time.sleep(SETTLE_SECONDS)
@@ -243,36 +246,41 @@ def report(figures, played_figures, runs):
     median = statistics.median
     row = '{:<38}' + '{:>12}' * (len(names) + 2) + '{:>9}{:>9}  {}'
     print()
-    print(f'{runs} starts and {runs} first clicks each, medians; '
+    print(f'{runs} starts and {runs} first clicks each, medians (CPU time: means); '
           f'{len(played_figures["matches"])} friendly matches; idle CPU over {IDLE_SECONDS} s')
     print('minimal: an empty window; floor: a window with the menu\'s picture and four items')
     print(row.format('measure', *names, 'minimal', 'floor', 'ratio', 'to floor', 'goal'))
 
-    def ms(values):
-        return f'{median(values) * 1000:.0f} ms'
+    def ms(value):
+        return f'{value * 1000:.0f} ms'
 
-    def cpu_time(values):
-        return f'{median(values):.0f} ms'
+    def mib(value):
+        return f'{value / 1024:.1f} MiB'
 
-    def mib(values):
-        return f'{median(values) / 1024:.1f} MiB'
+    def cpu_time(value):
+        return f'{value:.0f} ms'
 
-    for label, key, shown, goal in (('exec to window mapped', 'mapped', ms, None),
-                                    ('exec to the menu on screen', 'painted', ms, 1.2),
-                                    ('peak memory (VmHWM) 1 s after exec', 'memory', mib, 1.2),
-                                    ('CPU time, all threads, 1 s after exec', 'cpu', cpu_time, None)):
-        ratio = median(game[key]) / median(small[key])
-        to_floor = median(game[key]) / median(floor[key])
+    # CPU time comes in clock ticks of 10 ms: its mean says more than its median.
+    mean = statistics.mean
+    for label, key, shown, average, goal in (
+            ('exec to window mapped', 'mapped', ms, median, None),
+            ('exec to the menu on screen', 'painted', ms, median, 1.2),
+            ('peak memory (VmHWM) 1 s after exec', 'memory', mib, median, 1.2),
+            ('CPU time, all threads, 1 s after exec', 'cpu', cpu_time, mean, None)):
+        ratio = average(game[key]) / average(small[key])
+        to_floor = average(game[key]) / average(floor[key])
         verdict = f'<= {goal}x ' + ('ok' if ratio <= goal else 'MISSED') if goal else ''
-        print(row.format(label, *(shown(figures[n][key]) for n in names), shown(small[key]),
-                         shown(floor[key]), f'{ratio:.2f}x', f'{to_floor:.2f}x', verdict))
+        print(row.format(label, *(shown(average(figures[n][key])) for n in names),
+                         shown(average(small[key])), shown(average(floor[key])),
+                         f'{ratio:.2f}x', f'{to_floor:.2f}x', verdict))
     for label, key in (('click "Přátelák" to its screen', 'friendly'),
                        ('click "Tiket" to its screen', 'ticket')):
         verdict = ''
         if len(names) > 1:
-            slower = median(game[key]) > median(figures[names[1]][key])
+            slower = median(game[key]) > median(figures[names[1]][key]) + READING_SECONDS
             verdict = f'no slower than {names[1]} ' + ('MISSED' if slower else 'ok')
-        print(row.format(label, *(ms(figures[n][key]) for n in names), '', '', '', '', verdict))
+        print(row.format(label, *(ms(median(figures[n][key])) for n in names), '', '', '', '',
+                         verdict))
 
     matches = played_figures['matches']
     mean = statistics.mean(matches)
