@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-  libx11-dev libxrandr-dev libfontconfig-dev fonts-liberation2
+  libx11-dev libxrandr-dev fonts-liberation2
   xvfb xdotool x11-xserver-utils imagemagick xauth
   dbus at-spi2-core python3-pyatspi desktop-file-utils locales
   dpkg-dev file lintian appstream man-db

@@ -1,7 +1,6 @@
 #include "fontwarmup.h"
 
 #include "controls/fonts.h"
-#include "fontconfigsetup.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -11,7 +10,6 @@ namespace {
 
 void warmUp()
 {
-    fontconfigsetup::wait();
     QFontDatabase::families();
     // Fallback lists are kept per family and script: the menu's items are
     // Czech text, that is Latin script, in Courier New.

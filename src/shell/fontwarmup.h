@@ -3,8 +3,8 @@
 #include <thread>
 
 // Reads the desktop's fonts on a thread of its own while the window is built,
-// so that the menu's first frame finds them ready: Qt's font list, once
-// fontconfig's set-up is done, and the fallback list of the menu's font. Qt's font
+// so that the menu's first frame finds them ready: fontconfig's set-up, the
+// font list and the fallback list of the menu's font. Qt's font
 // database is thread-safe; text that needs it sooner waits for the thread.
 // The thread is joined when the object goes.
 class FontWarmUp {

@@ -3,7 +3,6 @@
 #include "display/nulldisplaymodes.h"
 #include "display/x11displaymodes.h"
 #include "displaycheck.h"
-#include "fontconfigsetup.h"
 #include "menuhandlers.h"
 #include "scaling.h"
 #include "screens/stage.h"
@@ -39,7 +38,6 @@ int main(int argc, char* argv[])
         return *status;
     }
     catchTerminationSignals();
-    fontconfigsetup::start();
     chooseScaling(commandLine.windowed);
     NoDisplayWatch noDisplay;
     QApplication application(argc, argv);
