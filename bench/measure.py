@@ -223,11 +223,16 @@ def measure(games, yardsticks, runs, display):
     for name, command in yardsticks.items():
         starts[name] = (command, os.path.dirname(command[0]), name.capitalize())
     try:
+        order = list(starts)
         for _ in range(runs):
-            for name, (command, cwd, title) in starts.items():
+            # A place in the round can favour a program (the one before it
+            # may still be ending): each takes every place in turn.
+            for name in order:
+                command, cwd, title = starts[name]
                 shown = start_once(screen, command, cwd, title)
                 for key, value in zip(('mapped', 'painted', 'memory', 'cpu'), shown):
                     figures[name][key].append(value)
+            order = order[1:] + order[:1]
         for _ in range(runs):
             for name, run_dir in games.items():
                 friendly, ticket = clicks(screen, run_dir)
