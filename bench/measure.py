@@ -154,10 +154,9 @@ def clicks(screen, run_dir):
 
 
 def idle_cpu(pid):
-    clock = os.sysconf('SC_CLK_TCK')
-    before = cpu_ticks(pid)
+    before = cpu_ms(pid)
     time.sleep(IDLE_SECONDS)
-    return (cpu_ticks(pid) - before) * 1000 / clock
+    return cpu_ms(pid) - before
 
 
 def played(run_dir):
