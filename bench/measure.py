@@ -170,19 +170,19 @@ def played(run_dir):
             ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
              'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
         player.start()
-        player.wait_one('label', 'Konec')
+        player.wait_one('push button', 'Konec')
         player.hover(780, 590)
         time.sleep(1)
         results['idle']['menu'] = idle_cpu(player.game.pid)
 
-        player.click(player.one('label', 'Přátelák'))
+        player.click(player.one('push button', 'Přátelák'))
         for match in range(MATCHES):
             play.wait_for('the odds', lambda: player.label_at(432, 400))
             player.hover(780, 590)
             time.sleep(1)
             if match == 0:
                 results['idle']['friendly'] = idle_cpu(player.game.pid)
-            player.click(player.one('label', x=392, y=400))
+            player.click(player.one('push button', x=392, y=400))
             player.type_into(player.one('text', 'sazka'), '10')
             play_button = player.one('push button', 'Hrát')
             next_button = player.one('push button', 'další ->').acc
@@ -200,7 +200,7 @@ def played(run_dir):
             results['matches'].append(time.monotonic() - clicked)
             player.click(player.one('push button', 'další ->'))
         player.click(player.one('push button', '<- zpět'))
-        player.click(player.wait_one('label', 'Tiket'))
+        player.click(player.wait_one('push button', 'Tiket'))
         player.wait_one('push button', 'OK')
         player.hover(780, 590)
         time.sleep(1)

@@ -1,5 +1,7 @@
 #include "button.h"
 
+#include "presskeys.h"
+
 Button::Button(QWidget* parent, const char* name, const QRect& place, const QString& caption,
                const QFont& font)
     : QPushButton(caption, parent)
@@ -15,4 +17,16 @@ void Button::setBackColor(VbColor color)
     QPalette p = palette();
     p.setColor(QPalette::Button, vbcolor::toQColor(color));
     setPalette(p);
+}
+
+// Enter presses the focused button as Space does; no button is the default.
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnterKey(event)) {
+        if (isEnabled()) {
+            click();
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -13,4 +13,7 @@ class Button : public QPushButton {
     QString caption() const { return text(); }
     // The graphical style: a plain face in the given colour.
     void setBackColor(VbColor color);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

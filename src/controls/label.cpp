@@ -1,5 +1,8 @@
 #include "label.h"
 
+#include "keyclickable.h"
+#include "presskeys.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -126,3 +129,12 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
+
+void Label::keyPressEvent(QKeyEvent* event)
+{
+    if (isKeyClickable(this) && isPressKey(event)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}

@@ -43,6 +43,10 @@ class Label : public QLabel {
     void clicked();
     void doubleClicked();
     void mouseMoved();
+    // The keyboard's focus came to the label or left it; the screen shows it
+    // as the pointer's highlight.
+    void keyFocused();
+    void keyFocusLeft();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +54,7 @@ class Label : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void fitFont();

@@ -1,5 +1,8 @@
 #include "picture.h"
 
+#include "keyclickable.h"
+#include "presskeys.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -54,6 +57,15 @@ void Image::mouseMoveEvent(QMouseEvent*) {}
 
 void Image::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }
 
+void Image::keyPressEvent(QKeyEvent* event)
+{
+    if (isKeyClickable(this) && isPressKey(event)) {
+        emit doubleClicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 PictureBox::PictureBox(QWidget* parent, const char* name, const QRect& place, bool whiteBackground)
     : QWidget(parent), white_(whiteBackground)
 {
@@ -89,8 +101,4 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.setPen(QColor(212, 208, 200));
     painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
     painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(r.adjusted(border, border, -border, -border));
-    }
 }

@@ -31,6 +31,8 @@ class Image : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Pressed by keys, a link picture does what a double click does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString resource_;

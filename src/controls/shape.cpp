@@ -1,5 +1,6 @@
 #include "shape.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -54,4 +55,34 @@ Panel::Panel(QWidget* parent, const char* name, const QRect& place, VbColor back
     p.setColor(QPalette::Window, vbcolor::toQColor(background));
     setPalette(p);
     setMouseTracking(true);
+}
+
+bool Panel::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget();
+    if (!from || !isAncestorOf(from)) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    // The window's focus chain is a ring: follow it to the next control of
+    // this panel that Tab may reach.
+    for (QWidget* w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from) {
+            return true;
+        }
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisible()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -36,13 +36,20 @@ class Line : public QWidget {
     VbColor color_;
 };
 
-// A container with a plain background colour.
+// A container with a plain background colour. While the keyboard's focus is
+// inside it, Tab goes round its own controls only, as the panel covers what
+// lies beneath it, and Esc asks for it to be closed.
 class Panel : public QWidget {
     Q_OBJECT
   public:
     Panel(QWidget* parent, const char* name, const QRect& place, VbColor background);
 
+  signals:
+    void escapePressed();
+
   protected:
     // The panel is a control of its own: the mouse over it is not over the screen.
     void mouseMoveEvent(QMouseEvent*) override {}
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

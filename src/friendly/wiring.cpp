@@ -15,6 +15,9 @@ void connectFriendly(Game& game)
                  [&game, outcomeLabel] { zapas_tip_Click(game, outcomeLabel); });
         stage.on(outcomeLabel, &Label::mouseMoved,
                  [&game, outcomeLabel] { zapas_tip_MouseMove(game, outcomeLabel); });
+        stage.on(outcomeLabel, &Label::keyFocused,
+                 [&game, outcomeLabel] { zapas_tip_MouseMove(game, outcomeLabel); });
+        stage.on(outcomeLabel, &Label::keyFocusLeft, [&game] { zapas_Form_MouseMove(game); });
     }
     for (Label* odds : z.oddsLabels()) {
         stage.on(odds, &Label::mouseMoved, [&game] { zapas_Form_MouseMove(game); });

@@ -1,8 +1,10 @@
 #include "menuscreen.h"
 
+#include "controls/arrowgroup.h"
 #include "controls/button.h"
 #include "controls/combobox.h"
 #include "controls/fonts.h"
+#include "controls/keyclickable.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
@@ -55,6 +57,15 @@ MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
         background->hide();
     }
     arrangeDepth();
+
+    for (QWidget* link :
+         std::initializer_list<QWidget*>{tiket, pratelak, autor, konec, Image1, Label1}) {
+        makeKeyClickable(link);
+    }
+    Image1->setAccessibleName(QStringLiteral("Znak ligy"));
+    new ArrowGroup(this, {tiket, pratelak, autor, konec});
+    // The panel's controls can only take the focus while it is shown.
+    setTabOrder({tiket, pratelak, autor, konec, Image1, cmdExit, Label1});
 }
 
 void MenuScreen::addRosterLists()

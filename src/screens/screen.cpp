@@ -62,7 +62,7 @@ void Screen::setTabOrder(std::initializer_list<QWidget*> order)
         }
         previous = w;
     }
-    firstFocus_ = *order.begin();
+    tabOrder_.assign(order.begin(), order.end());
 }
 
 void Screen::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <initializer_list>
+#include <vector>
 
 // One page of the game window, 800 x 580: background colour, the background
 // picture chosen at start-up, and the screen's controls as named members.
@@ -14,8 +15,9 @@ class Screen : public QWidget {
     void setBackgroundPicture(const QPixmap& picture);
     QPixmap backgroundPicture() const { return background_; }
 
-    // The control that takes the focus when the screen is shown.
-    QWidget* firstFocus() const { return firstFocus_; }
+    // The controls that can take the focus, in the order Tab visits them;
+    // the first has it when the screen is first shown.
+    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
 
   signals:
     // The mouse moved over the screen's own surface, not over a control.
@@ -31,5 +33,5 @@ class Screen : public QWidget {
 
   private:
     QPixmap background_;
-    QWidget* firstFocus_ = nullptr;
+    std::vector<QWidget*> tabOrder_;
 };

@@ -2,20 +2,64 @@
 
 #include "screen.h"
 
+#include "controls/focusring.h"
+#include "controls/label.h"
 #include "controls/picture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
-Stage::Stage(QWidget* parent) : QWidget(parent)
+namespace {
+
+bool isKeyEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
+}
+
+bool canTakeFocus(const QWidget* w)
+{
+    return w && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+Screen* screenOf(QObject* object, const std::vector<Screen*>& screens)
+{
+    for (QObject* o = object; o; o = o->parent()) {
+        if (auto* screen = qobject_cast<Screen*>(o);
+            screen && std::find(screens.begin(), screens.end(), screen) != screens.end()) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Stage::Stage(QWidget* parent) : QWidget(parent), ring_(new FocusRing)
 {
     setWindowTitle(QStringLiteral("Ventolo"));
     // From a pixmap: an icon given a file name asks every image plugin
     // whether it can read the file, loading them all at start-up.
     setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     setFixedSize(800, 580);
+    ring_->setParent(this);
+    // Keys go straight to the focused control, wherever it is: only the
+    // application sees them all before they arrive.
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { noteFocus(now); });
+}
+
+// The screens go after this destructor: the focus they give up on the way
+// must no longer reach a stage that is half gone.
+Stage::~Stage()
+{
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void Stage::addScreen(Screen* screen, std::function<void()> activation)
@@ -37,25 +81,37 @@ void Stage::setBackgroundPicture(const QPixmap& picture)
     }
 }
 
-void Stage::afterFirstFrame(std::function<void()> work)
-{
-    afterFirstFrame_ = std::move(work);
-    for (Screen* screen : screens_) {
-        screen->installEventFilter(this);
-    }
-}
+void Stage::afterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
 
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && afterFirstFrame_) {
-        for (Screen* screen : screens_) {
-            screen->removeEventFilter(this);
+    const QEvent::Type type = event->type();
+    if (isKeyEvent(type) && watched->isWidgetType() &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        if (!takesKeysNow(watched)) {
+            return true;
         }
+        if (type == QEvent::KeyPress) {
+            setKeyboardInUse(true);
+        }
+    } else if (type == QEvent::MouseButtonPress && watched->isWidgetType() &&
+               (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+        setKeyboardInUse(false);
+    } else if (type == QEvent::Paint && afterFirstFrame_ &&
+               std::find(screens_.begin(), screens_.end(), watched) != screens_.end()) {
         // Queued behind the frame being painted, so it runs once the frame
         // has gone to the display.
         QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, {}));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Stage::takesKeysNow(QObject* receiver) const
+{
+    auto* control = static_cast<QWidget*>(receiver);
+    const Screen* owner = screenOf(control, screens_);
+    // The window's own keys (with no control focused) are not a screen's.
+    return !owner || (owner == active_ && control->isVisibleTo(this));
 }
 
 void Stage::showScreen(Screen* screen)
@@ -65,23 +121,123 @@ void Stage::showScreen(Screen* screen)
     if (screen != active_) {
         active_ = screen;
         due_ = screen;
-        if (QWidget* first = screen->firstFocus()) {
-            first->setFocus();
+        focusDue_ = screen;
+        if (dispatchDepth_ == 0) {
+            giveFocusTo(std::exchange(focusDue_, nullptr));
         }
     }
 }
 
-void Stage::hideScreen(Screen* screen) { screen->hide(); }
+void Stage::hideScreen(Screen* screen)
+{
+    // Taken away first: hiding would pass the focus on along the window's
+    // chain, perhaps into the next screen, before that screen asks for it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && screen->isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
+    screen->hide();
+}
+
+void Stage::giveFocusTo(Screen* screen)
+{
+    const std::vector<QWidget*>& order = screen->tabOrder();
+    QWidget* wanted = lastFocus_[screen];
+    if (!wanted && !order.empty()) {
+        wanted = order.front();
+    }
+    if (canTakeFocus(wanted)) {
+        wanted->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The next one after it in the screen's tab order, round to the start.
+    const auto at = std::find(order.begin(), order.end(), wanted);
+    const std::size_t start = at == order.end() ? 0 : std::size_t(at - order.begin()) + 1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QWidget* next = order[(start + i) % order.size()];
+        if (canTakeFocus(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
+}
+
+void Stage::noteFocus(QWidget*)
+{
+    // Inside a handler the focus only passes on from the controls it
+    // disables on its way out; the screen keeps the one the player used.
+    if (dispatchDepth_ == 0) {
+        rememberFocus();
+    }
+    showKeyFocus();
+}
+
+void Stage::rememberFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && active_ && active_->isAncestorOf(focus)) {
+        lastFocus_[active_] = focus;
+    }
+}
+
+void Stage::setKeyboardInUse(bool inUse)
+{
+    if (keyboardInUse_ == inUse) {
+        return;
+    }
+    keyboardInUse_ = inUse;
+    if (!inUse) {
+        // The pointer takes the highlight over from here.
+        keyFocus_ = nullptr;
+    }
+    showKeyFocus();
+}
+
+void Stage::showKeyFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* shown = nullptr;
+    if (keyboardInUse_ && focus && active_ && active_->isAncestorOf(focus) && focus->isVisible()) {
+        shown = focus;
+    }
+    if (shown) {
+        ring_->ring(shown, active_);
+    } else {
+        ring_->clear();
+    }
+    if (shown == keyFocus_) {
+        return;
+    }
+    // Noted before the labels hear of it: their handlers end in dispatch(),
+    // which comes back here.
+    const QPointer<QWidget> left = std::exchange(keyFocus_, shown);
+    if (auto* label = qobject_cast<Label*>(left.data())) {
+        emit label->keyFocusLeft();
+    }
+    if (auto* label = qobject_cast<Label*>(shown)) {
+        emit label->keyFocused();
+    }
+}
 
 void Stage::dispatch(const std::function<void()>& handler)
 {
     // A handler's own control changes can raise further events inside it;
     // activation waits until the outermost handler has returned.
+    if (dispatchDepth_ == 0) {
+        rememberFocus();
+    }
     ++dispatchDepth_;
     handler();
     --dispatchDepth_;
     if (dispatchDepth_ == 0) {
         runDueActivation();
+        if (Screen* screen = std::exchange(focusDue_, nullptr)) {
+            giveFocusTo(screen);
+        }
+        rememberFocus();
+        showKeyFocus();
     }
 }
 

@@ -1,20 +1,30 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <vector>
 
 class Screen;
+class FocusRing;
 
 // The game window. It shows one screen at a time and runs a screen's
 // activation work when the screen becomes the active one: after the handler
 // that showed it has returned, never inside show().
+//
+// Keys and focus belong to it too: keys reach only the active screen's
+// shown controls; a screen gets back the control that had the focus when it
+// was left (or the next one in its tab order that can take it), after the
+// handler and the activation, so that what they disabled is passed over.
+// The keyboard's focus is ringed once a key has been pressed, until the
+// mouse is pressed.
 class Stage : public QWidget {
     Q_OBJECT
   public:
     explicit Stage(QWidget* parent = nullptr);
+    ~Stage() override;
 
     void addScreen(Screen* screen, std::function<void()> activation = {});
 
@@ -29,6 +39,10 @@ class Stage : public QWidget {
     void showScreen(Screen* screen);
     void hideScreen(Screen* screen);
     Screen* activeScreen() const { return active_; }
+
+    // The control that the keyboard's focus is shown on; none while the
+    // mouse is in use.
+    QWidget* keyFocus() const { return keyFocus_; }
 
     // Runs an event handler, then whatever activation it made due.
     void dispatch(const std::function<void()>& handler);
@@ -49,8 +63,19 @@ class Stage : public QWidget {
 
   private:
     void runDueActivation();
+    void giveFocusTo(Screen* screen);
+    bool takesKeysNow(QObject* receiver) const;
+    void noteFocus(QWidget* now);
+    void rememberFocus();
+    void setKeyboardInUse(bool inUse);
+    void showKeyFocus();
 
     std::map<Screen*, std::function<void()>> activations_;
+    std::map<Screen*, QPointer<QWidget>> lastFocus_;
+    FocusRing* ring_;
+    QPointer<QWidget> keyFocus_;
+    Screen* focusDue_ = nullptr;
+    bool keyboardInUse_ = false;
     std::vector<Screen*> screens_;
     QPixmap background_;
     std::function<void()> afterFirstFrame_;

@@ -1,7 +1,9 @@
 #include "zapasscreen.h"
 
+#include "controls/arrowgroup.h"
 #include "controls/button.h"
 #include "controls/fonts.h"
+#include "controls/keyclickable.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
@@ -90,7 +92,10 @@ ZapasScreen::ZapasScreen(QWidget* parent) : MatchScreen(parent, "zapas")
     const QCursor pen(readPixmap(pictures::penCursor()), 4, 5);
     for (Label* outcomeLabel : outcomeLabels()) {
         outcomeLabel->setCursor(pen);
+        makeKeyClickable(outcomeLabel);
     }
+    new ArrowGroup(this, {tip1, tip0, tip2, tip10, tip02});
     arrangeDepth();
-    setTabOrder({sazka, Command1, cmdZpet, logo_d, logo_h, cas, cmdDalsi});
+    setTabOrder(
+        {sazka, tip1, tip0, tip2, tip10, tip02, Command1, cmdZpet, logo_d, logo_h, cas, cmdDalsi});
 }

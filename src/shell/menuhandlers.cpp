@@ -1,6 +1,7 @@
 #include "menuhandlers.h"
 
 #include "common/messagesink.h"
+#include "controls/button.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
@@ -78,12 +79,15 @@ void menu_autor_Click(Shell& shell)
 {
     shell.menu.Frame1->setVisible(true);
     shell.menu.Frame1->move(shell.menu.Frame1->x(), panelShownTop);
+    // The panel covers the items: the keyboard goes into it too.
+    shell.menu.cmdExit->setFocus(Qt::OtherFocusReason);
 }
 
 void menu_cmdExit_Click(Shell& shell)
 {
     shell.menu.Frame1->setVisible(false);
     shell.menu.Frame1->move(shell.menu.Frame1->x(), panelClosedTop);
+    shell.menu.autor->setFocus(Qt::OtherFocusReason);
 }
 
 void menu_Image1_DblClick(Shell& shell) { openSite(shell, leagueSite); }

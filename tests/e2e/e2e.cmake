@@ -21,6 +21,8 @@ set(shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
 ventolo_e2e_test(e2e_play play.py 300 --shots ${shots}/play-@LOCALE@)
 ventolo_e2e_test(e2e_hidpi hidpi.py 180 --shots ${shots}/hidpi-@LOCALE@)
 ventolo_e2e_test(e2e_endings endings.py 240)
+# The menu, a friendly match and a whole ticket with the keyboard alone.
+ventolo_e2e_test(e2e_keyboard keyboard.py 300 --shots ${shots}/keyboard-@LOCALE@)
 
 add_test(NAME e2e_nodisplay
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:ventolo>

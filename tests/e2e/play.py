@@ -260,7 +260,10 @@ def start_x_server(size=DESKTOP_SIZE):
     return server, display
 
 
-def outside(args):
+def outside(args, script=None):
+    """Starts a private X server and runs SCRIPT (this one by default) with
+    --inside there, in a session bus of its own."""
+    script = script or os.path.abspath(__file__)
     shots = args.shots or os.environ.get('VENTOLO_E2E_SHOTS') or tempfile.mkdtemp(prefix='ventolo-e2e-')
     os.makedirs(shots, exist_ok=True)
     run_dir = os.path.abspath(args.run_dir)
@@ -281,8 +284,9 @@ def outside(args):
         run(['xrandr', '--newmode', *MODE_800X600], env=env)
         run(['xrandr', '--addmode', 'screen', '800x600'], env=env)
         session = subprocess.Popen(
-            ['dbus-run-session', '--', python, os.path.abspath(__file__), '--inside',
-             '--run-dir', run_dir, '--shots', shots] + (['--windowed'] if args.windowed else []),
+            ['dbus-run-session', '--', python, script, '--inside',
+             '--run-dir', run_dir, '--shots', shots]
+            + (['--windowed'] if getattr(args, 'windowed', False) else []),
             env=env, start_new_session=True, preexec_fn=die_with_parent)
         try:
             code = session.wait(timeout=WHOLE_RUN_SECONDS)
@@ -493,8 +497,8 @@ class Player:
         geometry = run(['xdotool', 'getwindowgeometry', self.window])
         check(f'Geometry: {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}' in geometry,
               f'the game window is not {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}: {geometry}')
-        nodes = wait_for('the menu', lambda: (lambda ns: ns if self.find('label', 'Konec', nodes=ns) else None)(self.nodes()))
-        items = {name: self.one('label', name, nodes=nodes) for name in ('Tiket', 'Přátelák', 'Autoři', 'Konec')}
+        nodes = wait_for('the menu', lambda: (lambda ns: ns if self.find('push button', 'Konec', nodes=ns) else None)(self.nodes()))
+        items = {name: self.one('push button', name, nodes=nodes) for name in ('Tiket', 'Přátelák', 'Autoři', 'Konec')}
         check(items['Tiket'].y < items['Přátelák'].y < items['Autoři'].y < items['Konec'].y,
               'the menu items are not in the order Tiket, Přátelák, Autoři, Konec')
         self.check_controls_named(nodes, 'menu')
@@ -525,14 +529,14 @@ class Player:
 
     def friendly(self):
         log('friendly match')
-        self.click(self.one('label', 'Přátelák'))
+        self.click(self.one('push button', 'Přátelák'))
         play = self.wait_one('push button', 'Hrát')
         nodes = wait_for('the odds of the friendly match',
                          lambda: (lambda ns: ns if all(self.label_at(432, 400 + 24 * i, ns) for i in range(5)) else None)(self.nodes()))
         self.check_controls_named(nodes, 'friendly')
         for caption in ('TIP:', 'SÁZKA:', 'Kč'):
             self.one('label', caption, nodes=nodes)
-        outcomes = [self.one('label', x=392, y=400 + 24 * i, nodes=nodes) for i in range(5)]
+        outcomes = [self.one('push button', x=392, y=400 + 24 * i, nodes=nodes) for i in range(5)]
         check([o.name for o in outcomes] == ['1', '0', '2', '10', '02'],
               f'the outcomes read {[o.name for o in outcomes]}')
         odds = [float(self.label_at(432, o.y, nodes).replace(',', '.')) for o in outcomes]
@@ -540,7 +544,7 @@ class Player:
         check(home and away and home != away, f'the clubs read {home!r} and {away!r}')
         balance = parse_amount(self.label_at(144, 416, nodes))
         check(balance == 100, f'a new friendly match starts with {balance} Kč, not 100')
-        self.check_tab_order('friendly', ['sazka', 'Hrát', '<- zpět', 'logo_d', 'logo_h', 'cas', 'další ->'])
+        self.check_tab_order('friendly', ['sazka'] + TIPS + ['Hrát', '<- zpět', 'logo_d', 'logo_h', 'cas', 'další ->'])
 
         self.click(play)
         self.dismiss_message('zapomněl si zadat tvůj tip')
@@ -586,11 +590,11 @@ class Player:
         check(parse_amount(self.label_at(144, 416, nodes)) == expected, 'the balance did not carry over to the next match')
         check(self.one('text', 'sazka', nodes=nodes).text == '0', 'the stake of the next match is not reset to 0')
         self.click(self.one('push button', '<- zpět', nodes=nodes))
-        self.wait_one('label', 'Konec')
+        self.wait_one('push button', 'Konec')
 
     def ticket(self):
         log('ticket')
-        self.click(self.one('label', 'Tiket'))
+        self.click(self.one('push button', 'Tiket'))
         self.wait_one('push button', 'OK')
         nodes = wait_for('the odds of the ticket',
                          lambda: (lambda ns: ns if all(self.label_at(376 + 40 * c, 216 + 48 * r, ns)
@@ -737,7 +741,7 @@ class Player:
         check(self.one('push button', 'další ->', nodes=nodes).enabled, 'další -> stays disabled on a settled ticket')
         self.shot('ticket-settled')
         self.click(self.one('push button', '<- zpět', nodes=nodes))
-        self.wait_one('label', 'Konec')
+        self.wait_one('push button', 'Konec')
 
     def mark(self, y):
         # The square is 17 x 17 with a one-pixel border; its middle is the mark.
@@ -746,7 +750,7 @@ class Player:
 
     def leave(self):
         log('leaving')
-        self.click(self.one('label', 'Konec'))
+        self.click(self.one('push button', 'Konec'))
         try:
             code = self.game.wait(timeout=STEP_SECONDS)
         except subprocess.TimeoutExpired:

@@ -10,6 +10,7 @@
 #include "screens/zapasscreen.h"
 #include "support/testgame.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +251,59 @@ class FriendlyTest : public QObject {
         input::hover(z.kurz1);
         for (Label* label : z.outcomeLabels()) {
             QCOMPARE(label->backColor(), vbcolor::buttonFace);
+        }
+    }
+
+    // The tips follow "sazka" in the tab order, the arrows go round them and
+    // Space or Enter chooses one as a click does.
+    void theTipsArePlayedByKeys()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        QVERIFY(input::focusWindow(&g.stage));
+        g.menu.pratelak->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), z.sazka);
+
+        const std::vector<std::pair<Qt::Key, Label*>> steps{
+            {Qt::Key_Tab, z.tip1},  {Qt::Key_Down, z.tip0}, {Qt::Key_Right, z.tip2},
+            {Qt::Key_Up, z.tip0},   {Qt::Key_Left, z.tip1}, {Qt::Key_Up, z.tip02},
+            {Qt::Key_Down, z.tip1}, {Qt::Key_Tab, z.tip0},
+        };
+        for (const auto& [key, expected] : steps) {
+            input::key(key);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        for (Label* label : z.outcomeLabels()) {
+            QCOMPARE(label->backColor(), label == z.tip0 ? vbcolor::white : vbcolor::buttonFace);
+        }
+        input::key(Qt::Key_Space);
+        QCOMPARE(z.tip->caption(), QStringLiteral("0"));
+        input::key(Qt::Key_Down);
+        input::key(Qt::Key_Down);
+        input::key(Qt::Key_Enter);
+        QCOMPARE(z.tip->caption(), QStringLiteral("10"));
+        QCOMPARE(z.tip_2->caption(), QStringLiteral("10"));
+        input::key(Qt::Key_Tab);
+        input::key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), z.Command1);
+        for (Label* label : z.outcomeLabels()) {
+            QCOMPARE(label->backColor(), vbcolor::buttonFace);
+        }
+
+        // Placed by Enter; during the match no tip can take the focus.
+        input::type(z.sazka, QStringLiteral("20"));
+        z.Command1->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Return);
+        QVERIFY(z.Timer1->isEnabled());
+        QCOMPARE(z.money->caption(), QStringLiteral("80"));
+        for (int i = 0; i < 6; ++i) {
+            input::key(Qt::Key_Tab);
+            for (Label* label : z.outcomeLabels()) {
+                QVERIFY(!label->hasFocus());
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
+#include "controls/textbox.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
@@ -9,6 +10,8 @@
 #include "screens/zapasscreen.h"
 #include "support/testgame.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,5 +196,156 @@ class MenuTest : public QObject {
     }
 };
 
-QTEST_MAIN(MenuTest)
+// The menu without a mouse: the items, the emblem and the authors panel.
+class MenuKeysTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theItemsAreReachedByTabAndArrowsAndShowTheHighlight()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        MenuScreen& menu = t.game().menu;
+        QVERIFY(input::focusWindow(&t.game().stage));
+        QCOMPARE(QApplication::focusWidget(), menu.tiket);
+        // A mouse player sees the items as before the first key.
+        QCOMPARE(menu.tiket->foreColor(), vbcolor::buttonText);
+
+        const std::vector<std::pair<Qt::Key, QWidget*>> steps{
+            {Qt::Key_Tab, menu.pratelak},  {Qt::Key_Tab, menu.autor},
+            {Qt::Key_Tab, menu.konec},     {Qt::Key_Tab, menu.Image1},
+            {Qt::Key_Backtab, menu.konec}, {Qt::Key_Down, menu.tiket},
+            {Qt::Key_Up, menu.konec},      {Qt::Key_Up, menu.autor},
+            {Qt::Key_Up, menu.pratelak},
+        };
+        for (const auto& [key, expected] : steps) {
+            input::key(key);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        for (Label* item : {menu.tiket, menu.pratelak, menu.autor, menu.konec}) {
+            QCOMPARE(item->foreColor(), item == menu.pratelak ? green : vbcolor::black);
+        }
+        input::key(Qt::Key_Tab);
+        input::key(Qt::Key_Tab);
+        input::key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), menu.Image1);
+        for (Label* item : {menu.tiket, menu.pratelak, menu.autor, menu.konec}) {
+            QCOMPARE(item->foreColor(), vbcolor::black);
+        }
+    }
+
+    void enterOrSpaceChoosesAnItem_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Space") << Qt::Key_Space;
+    }
+
+    void enterOrSpaceChoosesAnItem()
+    {
+        QFETCH(Qt::Key, key);
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        QVERIFY(input::focusWindow(&g.stage));
+        input::key(Qt::Key_Down);
+        input::key(key);
+        QCOMPARE(g.stage.activeScreen(), &g.zapas);
+        QCOMPARE(QApplication::focusWidget(), g.zapas.sazka);
+
+        // Back on the menu, the focus is where it was left.
+        g.zapas.cmdZpet->setFocus(Qt::TabFocusReason);
+        input::key(key);
+        QCOMPARE(g.stage.activeScreen(), &g.menu);
+        QCOMPARE(QApplication::focusWidget(), g.menu.pratelak);
+        QCOMPARE(g.menu.pratelak->foreColor(), green);
+
+        input::key(Qt::Key_Up);
+        input::key(key);
+        QCOMPARE(g.stage.activeScreen(), &g.tikety);
+        QCOMPARE(QApplication::focusWidget(), g.tikety.cmdZpet);
+    }
+
+    void theAuthorsPanelHoldsTheKeysUntilEscClosesIt()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        MenuScreen& menu = t.game().menu;
+        QVERIFY(input::focusWindow(&t.game().stage));
+        menu.autor->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Return);
+        QVERIFY(menu.Frame1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), menu.cmdExit);
+        // Tab goes round the panel's own controls, not to the items beneath.
+        for (QWidget* expected :
+             {static_cast<QWidget*>(menu.Label1), static_cast<QWidget*>(menu.cmdExit),
+              static_cast<QWidget*>(menu.Label1)}) {
+            input::key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        input::key(Qt::Key_Escape);
+        QVERIFY(!menu.Frame1->isVisible());
+        QCOMPARE(menu.Frame1->y(), 133);
+        QCOMPARE(QApplication::focusWidget(), menu.autor);
+
+        input::key(Qt::Key_Space);
+        input::key(Qt::Key_Tab);
+        input::key(Qt::Key_Space);
+        QCOMPARE(t.openedUrls.size(), 1);
+        QCOMPARE(t.openedUrls[0].host(), menu.Label1->caption());
+    }
+
+    void theEmblemOpensItsSiteByKeys()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        MenuScreen& menu = t.game().menu;
+        QVERIFY(input::focusWindow(&t.game().stage));
+        menu.Image1->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Enter);
+        QCOMPARE(t.openedUrls.size(), 1);
+        QCOMPARE(t.openedUrls[0].host(), QStringLiteral("liga.example.org"));
+    }
+
+    // What a screen reader sees of the items and presses.
+    void theItemsArePressableButtonsOnTheAccessibilityBus()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        const std::vector<std::pair<QWidget*, QString>> named{
+            {g.menu.tiket, QStringLiteral("Tiket")},
+            {g.menu.pratelak, QStringLiteral("Přátelák")},
+            {g.menu.autor, QStringLiteral("Autoři")},
+            {g.menu.konec, QStringLiteral("Konec")},
+            {g.menu.Image1, QStringLiteral("Znak ligy")},
+            {g.zapas.tip10, QStringLiteral("10")},
+        };
+        for (const auto& [widget, name] : named) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face);
+            QCOMPARE(face->role(), QAccessible::Button);
+            QCOMPARE(face->text(QAccessible::Name), name);
+            QVERIFY(face->actionInterface());
+            QVERIFY(face->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
+        QAccessible::queryAccessibleInterface(g.menu.pratelak)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(g.stage.activeScreen(), &g.zapas);
+        QAccessible::queryAccessibleInterface(g.zapas.tip10)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(g.zapas.tip->caption(), QStringLiteral("10"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    MenuTest mouse;
+    MenuKeysTest keys;
+    return QTest::qExec(&mouse, argc, argv) | QTest::qExec(&keys, argc, argv);
+}
 #include "test_menu.moc"

@@ -27,13 +27,11 @@ struct Score {
     int away;
 };
 
-// Plays the next ticket match through "Hrát", arranging the draws so that it
-// ends with the given score, then returns with "<- zpět".
-void playRow(Game& g, Score score)
+// Plays the ticket match on screen to its final whistle, arranging the draws
+// so that it ends with the given score.
+void playToTheWhistle(Game& g, Score score)
 {
-    input::click(g.tikety.hrat);
     TzapasScreen& tz = g.tzapas;
-    QCOMPARE(g.stage.activeScreen(), &tz);
     tz.kval_d->setCaption(QStringLiteral("500"));
     tz.kval_h->setCaption(QStringLiteral("500"));
     tz.domaci->setCaption(QStringLiteral("-5"));
@@ -45,9 +43,17 @@ void playRow(Game& g, Score score)
         tz.hoste->setCaption(QString::number(minute <= score.away ? minute : -5));
         emit tz.Timer1->timeout();
     }
-    QVERIFY(tz.cmdZpet->isEnabled());
-    input::click(tz.cmdZpet);
     g.random.setScript({});
+}
+
+// Plays the next ticket match through "Hrát", then returns with "<- zpět".
+void playRow(Game& g, Score score)
+{
+    input::click(g.tikety.hrat);
+    QCOMPARE(g.stage.activeScreen(), &g.tzapas);
+    playToTheWhistle(g, score);
+    QVERIFY(g.tzapas.cmdZpet->isEnabled());
+    input::click(g.tzapas.cmdZpet);
 }
 
 void chooseTip(Game& g, int row, const QString& tip)
@@ -341,6 +347,50 @@ class TicketTest : public QObject {
         input::click(k.cmdZpet);
         QCOMPARE(g.stage.activeScreen(), &g.menu);
         QCOMPARE(k.konto->caption(), QStringLiteral("100"));
+    }
+
+    // A ticket played by keys alone, with a stray key at every final
+    // whistle: it must neither start the next match nor leave the ticket.
+    void aStrayKeyAtTheWhistleChangesNothing()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        TiketyScreen& k = g.tikety;
+        TzapasScreen& tz = g.tzapas;
+        QVERIFY(input::focusWindow(&g.stage));
+        g.menu.tiket->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Return);
+        QCOMPARE(g.stage.activeScreen(), &k);
+        chooseTip(g, 0, QStringLiteral("1"));
+        input::type(k.sazka, QStringLiteral("10"));
+        k.OK->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Return);
+        k.mvyhra->setCaption(QStringLiteral("2,5"));
+        k.hrat->setFocus(Qt::TabFocusReason);
+
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(QApplication::focusWidget(), k.hrat);
+            input::key(Qt::Key_Space);
+            QCOMPARE(g.stage.activeScreen(), &tz);
+            playToTheWhistle(g, row == 0 ? Score{1, 0} : Score{0, 0});
+            for (Qt::Key stray : {Qt::Key_Space, Qt::Key_Return}) {
+                input::key(stray);
+                QCOMPARE(g.stage.activeScreen(), &tz);
+                QCOMPARE(k.m->caption(), QString::number(row + 1));
+            }
+            input::key(Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), tz.cmdZpet);
+            input::key(Qt::Key_Return);
+            QCOMPARE(g.stage.activeScreen(), &k);
+            QCOMPARE(k.tym_d[row]->caption().endsWith(QLatin1Char(')')), true);
+            QCOMPARE(k.tick[row]->backColor(), row == 0 ? vbcolor::green : vbcolor::white);
+        }
+        // "Hrát" is done with, and so is "?": the focus passes on to the next ticket.
+        QVERIFY(!k.countv->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), k.cmdDalsi);
+        QCOMPARE(k.konto->caption(), QStringLiteral("115"));
+        QVERIFY(k.cmdDalsi->isEnabled());
     }
 
     // Back on the menu as after "<- zpět": the ticket account starts again

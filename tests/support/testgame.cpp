@@ -85,4 +85,15 @@ void type(QWidget* textBox, const QString& text)
     }
 }
 
+bool focusWindow(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
 } // namespace input

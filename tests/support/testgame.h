@@ -52,4 +52,8 @@ void click(QWidget* widget);
 void doubleClick(QWidget* widget);
 void hover(QWidget* widget);
 void type(QWidget* textBox, const QString& text);
+// The window in front, so that keys go where its focus is.
+bool focusWindow(QWidget* window);
+// A key pressed and released, delivered to whatever has the focus.
+void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 } // namespace input
