@@ -14,11 +14,10 @@ import os
 import signal
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play import (DESKTOP_SIZE, HOVER_GREEN, MATCH_SECONDS, TIPS, Failure, Player,  # noqa: E402
-                  check, end_process, ended_cleanly, format_amount, log, outside, parse_amount,
+                  check, ended_cleanly, format_amount, inside_session, log, outside, parse_amount,
                   run, screen_size, settled, wait_for, wins)
 
 RING_GREEN = HOVER_GREEN
@@ -199,40 +198,14 @@ class KeyPlayer(Player):
 
 
 def inside(args):
-    import subprocess
-    launcher = player = None
-    passed = False
-    try:
-        launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for('the accessibility bus', lambda: 'true' in run(
-            ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
-             'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
-        player = KeyPlayer(args.run_dir, args.shots)
+    def play(player):
         player.start()
         player.menu_by_keys()
         player.friendly_by_keys()
         player.ticket_by_keys()
         player.leave_by_keys()
-        passed = True
-    except Exception as failure:
-        if not isinstance(failure, Failure):
-            traceback.print_exc()
-        log(f'FAILED: {failure}')
-        if player is not None and player.game is not None and player.game.poll() is None:
-            try:
-                player.shot('failure')
-            except Exception:
-                pass
-    finally:
-        if player is not None:
-            end_process(player.game)
-            if not passed and player.game_log is not None:
-                player.game_log.seek(0)
-                log(f'the game said:\n{player.game_log.read()}')
-        end_process(launcher)
-    log('e2e keyboard: passed' if passed else 'e2e keyboard: failed')
-    return 0 if passed else 1
+
+    return inside_session('e2e keyboard', lambda: KeyPlayer(args.run_dir, args.shots), play)
 
 
 def main():

@@ -796,7 +796,9 @@ def settled(balance, stake, odds, won):
     return float(round(paid))
 
 
-def inside(args):
+def inside_session(name, make_player, play):
+    """Starts the accessibility bus, then the game through MAKE_PLAYER(), and
+    runs PLAY(player); the exit code is 0 only when every check held."""
     launcher = None
     player = None
     passed = False
@@ -806,21 +808,8 @@ def inside(args):
         wait_for('the accessibility bus', lambda: 'true' in run(
             ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
              'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
-        player = Player(args.run_dir, args.shots, args.windowed)
-        if args.windowed:
-            configured = randr_config_time()
-            watch = SizeWatch()
-        player.start()
-        player.menu()
-        player.friendly()
-        if not args.windowed:
-            player.ticket()
-        player.leave()
-        if args.windowed:
-            seen = watch.stop()
-            check(seen == {DESKTOP_SIZE}, f'the display took the sizes {sorted(seen)} during a windowed game')
-            check(randr_config_time() == configured, 'the display configuration was set during a windowed game')
-            log(f'  the display stayed at {DESKTOP_SIZE[0]}x{DESKTOP_SIZE[1]}')
+        player = make_player()
+        play(player)
         passed = True
     except Exception as failure:
         if not isinstance(failure, Failure):
@@ -838,8 +827,28 @@ def inside(args):
                 player.game_log.seek(0)
                 log(f'the game said:\n{player.game_log.read()}')
         end_process(launcher)
-    log('e2e play: passed' if passed else 'e2e play: failed')
+    log(f'{name}: passed' if passed else f'{name}: failed')
     return 0 if passed else 1
+
+
+def inside(args):
+    def play(player):
+        if args.windowed:
+            configured = randr_config_time()
+            watch = SizeWatch()
+        player.start()
+        player.menu()
+        player.friendly()
+        if not args.windowed:
+            player.ticket()
+        player.leave()
+        if args.windowed:
+            seen = watch.stop()
+            check(seen == {DESKTOP_SIZE}, f'the display took the sizes {sorted(seen)} during a windowed game')
+            check(randr_config_time() == configured, 'the display configuration was set during a windowed game')
+            log(f'  the display stayed at {DESKTOP_SIZE[0]}x{DESKTOP_SIZE[1]}')
+
+    return inside_session('e2e play', lambda: Player(args.run_dir, args.shots, args.windowed), play)
 
 
 def main():
