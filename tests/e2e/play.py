@@ -490,9 +490,11 @@ class Player:
         log('menu')
         size = screen_size()
         check(size == self.playing_size, f'the display is {size} while the game runs, not {self.playing_size}')
-        geometry = run(['xdotool', 'getwindowgeometry', self.window])
-        check(f'Geometry: {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}' in geometry,
-              f'the game window is not {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}: {geometry}')
+        self.check_window_size()
+        if not self.windowed:
+            # In the switched display mode F11 does nothing; looked at once the
+            # menu has been played with.
+            self.keys('F11')
         nodes = wait_for('the menu', lambda: (lambda ns: ns if self.find('label', 'Konec', nodes=ns) else None)(self.nodes()))
         items = {name: self.one('label', name, nodes=nodes) for name in ('Tiket', 'Přátelák', 'Autoři', 'Konec')}
         check(items['Tiket'].y < items['Přátelák'].y < items['Autoři'].y < items['Konec'].y,
@@ -522,6 +524,13 @@ class Player:
         self.shot('authors')
         self.click(close)
         wait_for('the authors panel to close', lambda: not self.find('push button', 'X'))
+        self.check_window_size()
+        check(screen_size() == self.playing_size, f'the display is {screen_size()} after F11')
+
+    def check_window_size(self):
+        geometry = run(['xdotool', 'getwindowgeometry', self.window])
+        check(f'Geometry: {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}' in geometry,
+              f'the game window is not {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}: {geometry}')
 
     def friendly(self):
         log('friendly match')
