@@ -44,7 +44,8 @@ void GameWindow::toggle()
 
 void GameWindow::fill()
 {
-    if (!scale_) {
+    if (!scale_ || scale_->screen() != screen()) {
+        scale_.reset();
         scale_ = std::make_unique<ScreenScale>(screen());
     }
     scale_->set(fillScale(scale_->outputSize()));
@@ -58,7 +59,7 @@ void GameWindow::fill()
 
 void GameWindow::window()
 {
-    if (scale_) {
+    if (scale_ && scale_->screen()) {
         scale_->setDesktops();
     }
     setWindowState(windowState() & Qt::WindowMinimized);

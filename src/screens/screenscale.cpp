@@ -13,16 +13,23 @@ ScreenScale::ScreenScale(QScreen* screen) : screen_(screen), desktop_(factor())
     // one factor set and read back tells that part. From then on Qt takes the
     // screen's factor as given, 1 included, instead of the desktop's dpi.
     constexpr double probe = 2.0;
-    QHighDpiScaling::setScreenFactor(screen_, probe);
+    QHighDpiScaling::setScreenFactor(screen_.data(), probe);
     global_ = factor() / probe;
     set(desktop_);
 }
 
+ScreenScale::~ScreenScale()
+{
+    if (screen_) {
+        set(desktop_);
+    }
+}
+
 QSize ScreenScale::outputSize() const { return screen_->handle()->geometry().size(); }
 
-double ScreenScale::factor() const { return QHighDpiScaling::factor(screen_); }
+double ScreenScale::factor() const { return QHighDpiScaling::factor(screen_.data()); }
 
 void ScreenScale::set(double wanted)
 {
-    QHighDpiScaling::setScreenFactor(screen_, wanted / global_);
+    QHighDpiScaling::setScreenFactor(screen_.data(), wanted / global_);
 }

@@ -2,7 +2,8 @@
 
 #include <QSize>
 
-class QScreen;
+#include <QPointer>
+#include <QScreen>
 
 // How large the 800 x 580 page can be drawn on an output of the given size
 // with its aspect kept: the smaller of the two ratios.
@@ -13,8 +14,14 @@ double fillScale(QSize output);
 // at the device's own, and the pointer is mapped back by Qt.
 class ScreenScale {
   public:
-    // Remembers the desktop's own scale of the screen.
+    // Remembers the desktop's own scale of the screen, and gives it back at
+    // the end.
     explicit ScreenScale(QScreen* screen);
+    ~ScreenScale();
+    ScreenScale(const ScreenScale&) = delete;
+    ScreenScale& operator=(const ScreenScale&) = delete;
+
+    QScreen* screen() const { return screen_; }
 
     // The output's size in the platform's own units: pixels on X11, the
     // compositor's logical units on Wayland (which scales them further).
@@ -26,7 +33,8 @@ class ScreenScale {
     double factor() const;
 
   private:
-    QScreen* screen_;
+    // A screen can go while the game runs (a monitor unplugged).
+    QPointer<QScreen> screen_;
     double desktop_;
     double global_ = 1.0;
 };
