@@ -14,12 +14,13 @@ The cases, each with its screenshot:
   native      the filled screen; hover and clicks at the scaled places; F11
               and Alt+Enter toggle the 800 x 580 window; a second start
               ends at once; SIGTERM ends the game with status 0
-  windowed    --windowed through Xwayland stays an 800 x 580 window
+  windowed    --windowed through Xwayland stays an 800 x 580 window; SIGHUP
   xwayland    the filled screen; a friendly match played by clicks at the
               scaled places, the payout checked; "Konec"; no display mode
               set, no guard started
   scale-2     the compositor at scale 2: the same picture, drawn at the
-              device's pixels (text edges sharper than the 1x picture scaled)
+              device's pixels (text edges sharper than the 1x picture scaled);
+              SIGINT
 
 DIR is the folder that holds the ventolo binary and data/ (default: build/run).
 The exit code is 0 only when every check held.
@@ -401,7 +402,7 @@ def windowed(weston, run_dir, shots):
         player.start(['--windowed'])
         player.measure(filled=False)
         player.shot('windowed')
-        player.game.send_signal(signal.SIGTERM)
+        player.game.send_signal(signal.SIGHUP)
         player.ended()
 
 
@@ -435,7 +436,7 @@ def scale_2(run_dir, shots, reference):
             log(f'  half-tone share of the ink of "Konec": {sharp:.2f} at scale 2, '
                 f'{blurred:.2f} in the 1x picture enlarged')
             check(sharp < 0.75 * blurred, 'scale 2: the text is no sharper than the 1x picture enlarged')
-            player.game.send_signal(signal.SIGTERM)
+            player.game.send_signal(signal.SIGINT)
             player.ended()
     finally:
         weston.stop()
