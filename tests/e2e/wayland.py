@@ -216,6 +216,17 @@ class ScaledPlayer(Player):
         self.app = wait_for('the game on the accessibility bus', self.find_app, timeout=START_SECONDS)
         self.wait_one('label', 'Konec', timeout=START_SECONDS)
 
+    def find_app(self):
+        # The games before this one may linger in the registry for a moment,
+        # and asking a gone one fails.
+        for app in self.pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == self.game.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
     def top(self):
         """The game window's extents, in the game's logical pixels."""
         windows = [c for c in self.app if c is not None]
@@ -500,8 +511,13 @@ def main():
     check(os.access(os.path.join(args.run_dir, 'ventolo'), os.X_OK), f'no game binary in {args.run_dir}')
     log(f'screenshots: {args.shots}')
     env = dict(os.environ)
-    for name in FOREIGN + ['DBUS_SESSION_BUS_ADDRESS']:
+    # The accessibility bus of this run alone: found through its own session
+    # bus, never through an X server that another run shares, its socket in a
+    # folder of its own.
+    for name in FOREIGN + ['DBUS_SESSION_BUS_ADDRESS', 'DISPLAY']:
         env.pop(name, None)
+    runtime = tempfile.mkdtemp(prefix='ventolo-wayland-run-')
+    env['XDG_RUNTIME_DIR'] = runtime
     session = subprocess.Popen(
         ['dbus-run-session', '--', '/usr/bin/python3', os.path.abspath(__file__), '--inside',
          '--run-dir', args.run_dir, '--shots', args.shots],
@@ -514,6 +530,7 @@ def main():
         code = 1
     finally:
         end_group(session)
+        shutil.rmtree(runtime, ignore_errors=True)
     log(f'run time {time.monotonic() - started:.1f} s')
     return code
 
