@@ -801,16 +801,22 @@ def settled(balance, stake, odds, won):
     return float(round(paid))
 
 
+def start_accessibility_bus():
+    """The accessibility bus of the session bus this runs in."""
+    launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for('the accessibility bus', lambda: 'true' in run(
+        ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
+         'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
+    return launcher
+
+
 def inside(args):
     launcher = None
     player = None
     passed = False
     try:
-        launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for('the accessibility bus', lambda: 'true' in run(
-            ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
-             'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
+        launcher = start_accessibility_bus()
         player = Player(args.run_dir, args.shots, args.windowed)
         if args.windowed:
             configured = randr_config_time()

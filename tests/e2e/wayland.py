@@ -39,9 +39,9 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (HOVER_GREEN, NO_SESSION_BUS, STEP_SECONDS, Failure, Player,  # noqa: E402
+from play import (HOVER_GREEN, STEP_SECONDS, Failure, Player,  # noqa: E402
                   check, die_with_parent, end_group, end_process, ended_cleanly, log, run,
-                  start_x_server, wait_for)
+                  start_accessibility_bus, start_x_server, wait_for)
 
 OUTPUT = (1920, 1080)
 PAGE = (800, 580)
@@ -461,11 +461,7 @@ def inside(args):
     launcher = None
     weston = None
     try:
-        launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for('the accessibility bus', lambda: 'true' in run(
-            ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
-             'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
+        launcher = start_accessibility_bus()
         weston = Weston(OUTPUT)
         native(weston, args.run_dir, args.shots)
         # Before a full-screen X window has come and gone: weston may keep its
