@@ -74,6 +74,21 @@ class GameWindowTest : public QObject {
         QCOMPARE(g.stage.y(), 0);
     }
 
+    void aWindowAskedForFillsAtF11()
+    {
+        Game g;
+        g.window.showAs(GameWindow::Showing::Window);
+        QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+        QCOMPARE(g.window.windowHandle()->devicePixelRatio(), 1.0);
+        g.window.toggle();
+        QCOMPARE(g.window.windowHandle()->devicePixelRatio(), 1080.0 / 580);
+        QCOMPARE(g.window.geometry(), g.window.screen()->geometry());
+        QCOMPARE(g.stage.geometry(), QRect((g.window.width() - 800) / 2, 0, 800, 580));
+        g.window.toggle();
+        QCOMPARE(g.window.windowHandle()->devicePixelRatio(), 1.0);
+        QCOMPARE(g.window.size(), QSize(800, 580));
+    }
+
     void theSwitchedModeStaysOneToOne()
     {
         Game g;
