@@ -31,6 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/ventolo/")
 # Courier New are found by name, so no binary names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# Qt's own Wayland platform: without it a Wayland session runs the game
+# through Xwayland. The binaries load it as a plugin, so none names it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

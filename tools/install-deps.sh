@@ -4,9 +4,10 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+  build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libx11-dev libxrandr-dev fonts-liberation2
   xvfb xdotool x11-xserver-utils imagemagick xauth
+  weston xwayland qt6-wayland
   dbus at-spi2-core python3-pyatspi desktop-file-utils locales
   dpkg-dev file lintian appstream man-db
   clang libclang-rt-14-dev

@@ -2,6 +2,7 @@
 
 // Qt before Xlib, whose macros clash with Qt's names.
 #include <QGuiApplication>
+#include <string_view>
 #include <vector>
 
 #include "crtcdisplaymodes.h"
@@ -55,6 +56,28 @@ struct GameCrtc {
     randr::Resources resources;
     std::optional<randr::CrtcConfig> config;
 };
+
+// Xwayland lists modes that it only emulates for a client: the compositor
+// stretches that client's full-screen picture as a bitmap. The game scales
+// its own drawing there instead, as it does on Wayland itself.
+bool xwayland(Display* display)
+{
+    const randr::QuietErrors quiet;
+    const randr::Resources resources(display);
+    if (!resources) {
+        return false;
+    }
+    XRRScreenResources* res = resources.get();
+    bool found = false;
+    for (int i = 0; i < res->noutput && !found; ++i) {
+        if (XRROutputInfo* info = XRRGetOutputInfo(display, res, res->outputs[i])) {
+            found = std::string_view(info->name, static_cast<std::size_t>(info->nameLen))
+                        .starts_with("XWAYLAND");
+            XRRFreeOutputInfo(info);
+        }
+    }
+    return found;
+}
 
 class X11Crtc : public Crtc {
   public:
@@ -145,7 +168,8 @@ std::unique_ptr<DisplayModes> X11DisplayModes::create(Display* display,
     int major = 0;
     int minor = 0;
     if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
-        !XRRQueryVersion(display, &major, &minor) || major * 100 + minor < 102) {
+        !XRRQueryVersion(display, &major, &minor) || major * 100 + minor < 102 ||
+        xwayland(display)) {
         return nullptr;
     }
     return std::make_unique<CrtcDisplayModes>(std::make_unique<X11Crtc>(display, guardProgram));

@@ -11,7 +11,8 @@ typedef struct _XDisplay Display;
 // switch of that CRTC alone, so other monitors are left as they are.
 class X11DisplayModes {
   public:
-    // Null when the platform is not X11 or the server lacks RandR 1.2. The
+    // Null when the platform is not X11, the server lacks RandR 1.2 or it is
+    // Xwayland, whose modes are only emulated. The
     // guard program is started before the first switch; none when empty.
     static std::unique_ptr<DisplayModes> create(const std::string& guardProgram);
     // The same over a connection of the caller's own, which must outlive it;

@@ -2,6 +2,7 @@
 
 #include "friendly/handlers.h"
 #include "menuhandlers.h"
+#include "screens/gamewindow.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
@@ -11,7 +12,7 @@
 
 App::App(Parts parts)
     : parts_(std::move(parts)), random_(parts_.seeds ? parts_.seeds : &Random::clockSeed),
-      stage_(std::make_unique<Stage>())
+      stage_(new Stage), window_(std::make_unique<GameWindow>(*stage_))
 {
     auto* menu = new MenuScreen;
     shell_ = std::make_unique<Shell>(Shell{*stage_, *menu, random_, *parts_.messages,
@@ -41,6 +42,17 @@ Game& App::game()
     return game;
 }
 
+GameWindow::Showing App::firstShowing()
+{
+    if (parts_.windowed) {
+        return GameWindow::Showing::Window;
+    }
+    // Start-up has switched the display to 800 x 600 wherever it is offered;
+    // elsewhere the window fills the output by scaling.
+    return listsMode(*parts_.display, 800, 600) ? GameWindow::Showing::Switched
+                                                : GameWindow::Showing::Filled;
+}
+
 bool App::start()
 {
     bool ready = false;
@@ -50,6 +62,6 @@ bool App::start()
     }
     stage_->dispatch([this] { stage_->showScreen(&shell_->menu); });
     stage_->afterFirstFrame([this] { game(); });
-    stage_->show();
+    window_->showAs(firstShowing());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "fontwarmup.h"
 #include "game/game.h"
 #include "rules/random.h"
+#include "screens/gamewindow.h"
 
 #include <memory>
 
@@ -22,6 +23,8 @@ class App {
         std::unique_ptr<MessageSink> messages;
         Random::SeedSource seeds;
         roster::Files roster;
+        // The player asked for a window: it never fills the screen at start.
+        bool windowed = false;
     };
 
     explicit App(Parts parts);
@@ -35,12 +38,17 @@ class App {
     // The window, the menu and what every screen shares; builds nothing.
     Shell& shell() { return *shell_; }
     Stage& stage() { return *stage_; }
+    // The top-level window that holds the stage.
+    GameWindow& window() { return *window_; }
 
   private:
+    GameWindow::Showing firstShowing();
+
     Parts parts_;
     FontWarmUp fonts_;
     Random random_;
-    std::unique_ptr<Stage> stage_;
+    Stage* stage_;
+    std::unique_ptr<GameWindow> window_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Game> game_;
 };

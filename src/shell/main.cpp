@@ -5,6 +5,7 @@
 #include "displaycheck.h"
 #include "menuhandlers.h"
 #include "scaling.h"
+#include "screens/gamewindow.h"
 #include "screens/stage.h"
 #include "singleinstance.h"
 #include "terminationsignals.h"
@@ -51,12 +52,17 @@ int main(int argc, char* argv[])
     }
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
-    App app({Services::desktop(), displayModes(commandLine), std::move(messages), {}, {}});
+    App app({Services::desktop(),
+             displayModes(commandLine),
+             std::move(messages),
+             {},
+             {},
+             commandLine.windowed});
     boxes.setParent(&app.stage());
     const auto konec = [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.shell()); }); };
     const TerminationNotifier caught(konec);
-    const WindowLossWatch windowLoss(app.stage(), konec);
-    instance->answerWith(app.stage());
+    const WindowLossWatch windowLoss(app.window(), konec);
+    instance->answerWith(app.window());
     // A signal that came while the game was being built ends it before it
     // touches the display.
     if (terminationPending()) {

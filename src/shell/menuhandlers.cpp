@@ -33,7 +33,8 @@ std::int16_t toInt16(double value)
 void openSite(Shell& shell, const QUrl& site)
 {
     shell.services.openUrl(site);
-    shell.stage.setWindowState(shell.stage.windowState() | Qt::WindowMinimized);
+    QWidget* window = shell.stage.window();
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
 }
 
 } // namespace

@@ -61,13 +61,18 @@ if(NOT info MATCHES "\n Depends: ([^\n]*)\n")
   message(FATAL_ERROR "the package has no dependencies:\n${info}")
 endif()
 set(depends "${CMAKE_MATCH_1}")
-# What the binaries link, worked out by dpkg-shlibdeps, and the fonts.
+# What the binaries link, worked out by dpkg-shlibdeps, and the fonts. The
+# game scales through Qt's private interface, so it needs the very Qt it was
+# built with.
 foreach(package libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxrandr2
-                fonts-liberation2)
+                fonts-liberation2 qt6-base-abi)
   if(NOT depends MATCHES "(^|, )${package}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
   endif()
 endforeach()
+if(NOT info MATCHES "\n Recommends: qt6-wayland\n")
+  message(FATAL_ERROR "the package does not recommend qt6-wayland:\n${info}")
+endif()
 
 # ---- the files
 run("dpkg-deb -c" dpkg-deb -c ${deb})

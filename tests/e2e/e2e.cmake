@@ -1,5 +1,6 @@
 # Tests of the real game: a full play in a private X server read through the
-# accessibility bus, the window on dense desktops, every way of ending the
+# accessibility bus, the window on dense desktops and on displays without
+# 800 x 600, in weston natively and through Xwayland, every way of ending the
 # game, and the desktop install. Leak detection stays on; the suppressions name
 # system libraries only.
 set(VENTOLO_E2E_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
@@ -23,6 +24,9 @@ ventolo_e2e_test(e2e_hidpi hidpi.py 180 --shots ${shots}/hidpi-@LOCALE@)
 ventolo_e2e_test(e2e_endings endings.py 240)
 # The menu, a friendly match and a whole ticket with the keyboard alone.
 ventolo_e2e_test(e2e_keyboard keyboard.py 300 --shots ${shots}/keyboard-@LOCALE@)
+# Natively on Wayland and through Xwayland, in weston: the output filled by
+# scaling, F11, the signals and one instance there too.
+ventolo_e2e_test(e2e_wayland wayland.py 300 --shots ${shots}/wayland-@LOCALE@)
 
 add_test(NAME e2e_nodisplay
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:ventolo>

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""Starts Ventolo on dense desktops in a private X server.
+"""Starts Ventolo on dense desktops and without 800 x 600 in a private X server.
 
 Where the game switches the display to 800 x 600, its window must be one to
 one whatever the desktop's scale: 800 x 580 at 0,0, every menu item where the
 layout puts it, and "Konec" clicked there ends the game and gives the display
-back. Without an 800 x 600 mode the desktop's scale stays.
+back. Without an 800 x 600 mode the window fills the screen, the page scaled
+as large as it fits and centred, whatever the desktop's scale; F11 turns it
+into a window at the desktop's scale and back, a message box stands in the
+middle, and every click lands at the scaled place.
 
     hidpi.py [--run-dir DIR] [--shots DIR]
 
@@ -20,6 +23,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play import (HOVER_GREEN, MODE_800X600, NO_SESSION_BUS, STEP_SECONDS, Failure,  # noqa: E402
@@ -37,11 +41,16 @@ ITEMS = {
     'Konec': (320, 376, 121, 41),
 }
 
+# The page filled into the whole screen.
+FILL = min(DESKTOP[0] / 800, DESKTOP[1] / 580)
+FILL_LEFT = (DESKTOP[0] - 800 * FILL) / 2
+
 # How the desktop asks for its scale, whether it offers 800 x 600, and the
-# scale the window must have.
+# scale the window must have: FILL, or one to one or the desktop's in a window.
 CASES = [
-    ('200-no-800x600', {'Xft.dpi': 192}, {}, False, 2),
-    ('150-no-800x600', {'Xft.dpi': 144}, {}, False, 1.5),
+    ('fill-no-800x600', {}, {}, False, FILL),
+    ('200-no-800x600', {'Xft.dpi': 192}, {}, False, FILL),
+    ('150-no-800x600', {'Xft.dpi': 144}, {}, False, FILL),
     ('200', {'Xft.dpi': 192}, {}, True, 1),
     ('150', {'Xft.dpi': 144}, {}, True, 1),
     ('qt-scale-factor-2', {}, {'QT_SCALE_FACTOR': '2'}, True, 1),
@@ -53,8 +62,24 @@ FOREIGN = ['WAYLAND_DISPLAY', 'XDG_SESSION_TYPE', 'QT_QPA_PLATFORM', 'QT_SCALE_F
            'QT_USE_PHYSICAL_DPI', 'QT_SCALE_FACTOR_ROUNDING_POLICY', 'DBUS_SESSION_BUS_ADDRESS']
 
 
+# How much the desktop enlarges a window, by its Xft.dpi.
+DESKTOP_SCALE = {None: 1, 192: 2, 144: 1.5}
+
+# The friendly match's "Hrát" and "<- zpět".
+HRAT = (520, 416, 73, 33)
+ZPET = (648, 520, 57, 25)
+
+
 def scaled(rect, scale):
-    return tuple(round(v * scale) for v in rect)
+    """A rectangle of the page where the screen shows it."""
+    left = FILL_LEFT if scale == FILL else 0
+    return (round(left + rect[0] * scale), round(rect[1] * scale),
+            round(rect[2] * scale), round(rect[3] * scale))
+
+
+def middle(rect, scale):
+    x, y, w, h = scaled(rect, scale)
+    return x + w // 2, y + h // 2
 
 
 def window_geometry(window):
@@ -81,6 +106,51 @@ class Desktop:
             self.offers = offers
 
 
+def place(name, window, want):
+    seen = []
+
+    def placed():
+        seen.append(window_geometry(window))
+        return seen[-1] == want
+    try:
+        wait_for(f'the window at {want}', placed)
+    except Failure:
+        raise Failure(f'{name}: the window is {seen[-1]} (x, y, width, height), expected {want}')
+
+
+def toggle(name, window, resources, filled):
+    """F11 makes a window at the desktop's scale, Alt+Enter the filled screen again."""
+    desktop = DESKTOP_SCALE[resources.get('Xft.dpi')]
+    run(['xdotool', 'windowfocus', '--sync', window, 'key', 'F11'])
+    place(f'{name}, F11', window, (0, 0, round(800 * desktop), round(580 * desktop)))
+    run(['xdotool', 'windowfocus', '--sync', window, 'key', 'alt+Return'])
+    place(f'{name}, Alt+Enter', window, filled)
+
+
+def message_in_the_middle(name, window, scale, shots):
+    """A message box of the friendly match stands over the middle of the screen."""
+    run(['xdotool', 'mousemove', '--sync', *map(str, middle(ITEMS['Přátelák'], scale)), 'click', '1'])
+    # The screen is built on the first idle moment; give it the time to appear.
+    time.sleep(1)
+    run(['xdotool', 'mousemove', '--sync', *map(str, middle(HRAT, scale)), 'click', '1'])
+    box = wait_for(f'{name}: the message box', lambda: (
+        [w for w in game_windows() if w != window] or [None])[0])
+    x, y, w, h = window_geometry(box)
+    centre = (x + w / 2, y + h / 2)
+    # Qt leaves room for a window manager's frame that is not there: some
+    # pixels up and to the left of the exact middle.
+    check(abs(centre[0] - DESKTOP[0] / 2) < 30 * scale and abs(centre[1] - DESKTOP[1] / 2) < 50 * scale,
+          f'{name}: the message box is centred at {centre}, not in the middle of the screen')
+    check(w > 200 * scale * 0.9, f'{name}: the message box is {w} pixels wide: not drawn at the scale')
+    path = os.path.join(shots, f'hidpi-{name}-message.png')
+    run(['import', '-window', 'root', path])
+    log(f'  screenshot {path}')
+    run(['xdotool', 'windowfocus', '--sync', box, 'key', 'Return'])
+    wait_for(f'{name}: the message box to close', lambda: box not in game_windows())
+    run(['xdotool', 'mousemove', '--sync', *map(str, middle(ZPET, scale)), 'click', '1'])
+    time.sleep(0.5)
+
+
 def play_case(case, desktop, run_dir, shots):
     name, resources, environment, offers, scale = case
     log(f'{name}: {resources or environment}, 800x600 {"offered" if offers else "not offered"}')
@@ -91,16 +161,8 @@ def play_case(case, desktop, run_dir, shots):
                             preexec_fn=die_with_parent)
     try:
         window = wait_for('the game window', lambda: (game_windows() or [None])[0], timeout=30)
-        want = (0, 0) + scaled((800, 580), scale)
-        seen = []
-
-        def placed():
-            seen.append(window_geometry(window))
-            return seen[-1] == want
-        try:
-            wait_for(f'the window at {want}', placed)
-        except Failure:
-            raise Failure(f'{name}: the window is {seen[-1]} (x, y, width, height), expected {want}')
+        filled = (0, 0) + DESKTOP
+        place(name, window, filled if scale == FILL else (0, 0, 800 * scale, 580 * scale))
         screen = (800, 600) if offers else DESKTOP
         check(screen_size() == screen, f'{name}: the display is {screen_size()}, expected {screen}')
 
@@ -113,11 +175,14 @@ def play_case(case, desktop, run_dir, shots):
         path = os.path.join(shots, f'hidpi-{name}.png')
         run(['import', '-window', 'root', path])
         log(f'  screenshot {path}')
+        if scale == FILL:
+            toggle(name, window, resources, filled)
+        if name == 'fill-no-800x600':
+            message_in_the_middle(name, window, scale, shots)
 
-        # The pointer rests on Konec already; a synced move there would wait for a motion
-        # that never comes.
-        x, y, w, h = scaled(ITEMS['Konec'], scale)
-        run(['xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '1'])
+        # The pointer may rest on Konec already; a synced move there would wait for a
+        # motion that never comes.
+        run(['xdotool', 'mousemove', *map(str, middle(ITEMS['Konec'], scale)), 'click', '1'])
         try:
             code = game.wait(timeout=STEP_SECONDS)
         except subprocess.TimeoutExpired:

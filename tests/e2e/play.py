@@ -494,9 +494,11 @@ class Player:
         log('menu')
         size = screen_size()
         check(size == self.playing_size, f'the display is {size} while the game runs, not {self.playing_size}')
-        geometry = run(['xdotool', 'getwindowgeometry', self.window])
-        check(f'Geometry: {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}' in geometry,
-              f'the game window is not {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}: {geometry}')
+        self.check_window_size()
+        if not self.windowed:
+            # In the switched display mode F11 does nothing; looked at once the
+            # menu has been played with.
+            self.keys('F11')
         nodes = wait_for('the menu', lambda: (lambda ns: ns if self.find('push button', 'Konec', nodes=ns) else None)(self.nodes()))
         items = {name: self.one('push button', name, nodes=nodes) for name in ('Tiket', 'Přátelák', 'Autoři', 'Konec')}
         check(items['Tiket'].y < items['Přátelák'].y < items['Autoři'].y < items['Konec'].y,
@@ -526,6 +528,13 @@ class Player:
         self.shot('authors')
         self.click(close)
         wait_for('the authors panel to close', lambda: not self.find('push button', 'X'))
+        self.check_window_size()
+        check(screen_size() == self.playing_size, f'the display is {screen_size()} after F11')
+
+    def check_window_size(self):
+        geometry = run(['xdotool', 'getwindowgeometry', self.window])
+        check(f'Geometry: {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}' in geometry,
+              f'the game window is not {WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}: {geometry}')
 
     def friendly(self):
         log('friendly match')
@@ -796,6 +805,16 @@ def settled(balance, stake, odds, won):
     return float(round(paid))
 
 
+def start_accessibility_bus():
+    """The accessibility bus of the session bus this runs in."""
+    launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for('the accessibility bus', lambda: 'true' in run(
+        ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
+         'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
+    return launcher
+
+
 def inside_session(name, make_player, play):
     """Starts the accessibility bus, then the game through MAKE_PLAYER(), and
     runs PLAY(player); the exit code is 0 only when every check held."""
@@ -803,11 +822,7 @@ def inside_session(name, make_player, play):
     player = None
     passed = False
     try:
-        launcher = subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for('the accessibility bus', lambda: 'true' in run(
-            ['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus', '/',
-             'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus']))
+        launcher = start_accessibility_bus()
         player = make_player()
         play(player)
         passed = True

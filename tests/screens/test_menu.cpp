@@ -154,7 +154,7 @@ class MenuTest : public QObject {
         input::doubleClick(menu.Image1);
         QCOMPARE(t.openedUrls.size(), 1);
         QCOMPARE(t.openedUrls[0].host(), QStringLiteral("liga.example.org"));
-        QVERIFY(t.game().stage.windowState() & Qt::WindowMinimized);
+        QVERIFY(t.game().stage.window()->windowState() & Qt::WindowMinimized);
 
         input::click(menu.autor);
         input::click(menu.Label1);

@@ -1,0 +1,80 @@
+#include "gamewindow.h"
+
+#include "screenscale.h"
+#include "stage.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
+
+GameWindow::GameWindow(Stage& stage) : stage_(stage)
+{
+    setWindowTitle(stage.windowTitle());
+    setWindowIcon(stage.windowIcon());
+    setPalette(QPalette(Qt::black));
+    setAutoFillBackground(true);
+    stage.setParent(this);
+    stage.move(0, 0);
+    setFixedSize(stage.size());
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+          QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &GameWindow::toggle);
+    }
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::showAs(Showing showing)
+{
+    showing_ = showing;
+    if (showing == Showing::Filled) {
+        fill();
+    } else {
+        window();
+    }
+}
+
+void GameWindow::toggle()
+{
+    if (showing_ != Showing::Switched) {
+        showAs(showing_ == Showing::Filled ? Showing::Window : Showing::Filled);
+    }
+}
+
+void GameWindow::fill()
+{
+    if (!scale_ || scale_->screen() != screen()) {
+        scale_.reset();
+        scale_ = std::make_unique<ScreenScale>(screen());
+    }
+    scale_->set(fillScale(scale_->outputSize()));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window manager makes it full screen; without one, the geometry does.
+    setGeometry(screen()->geometry());
+    setWindowState((windowState() & Qt::WindowMinimized) | Qt::WindowFullScreen);
+    show();
+}
+
+void GameWindow::window()
+{
+    if (scale_ && scale_->screen()) {
+        scale_->setDesktops();
+    }
+    setWindowState(windowState() & Qt::WindowMinimized);
+    setFixedSize(stage_.size());
+    show();
+}
+
+void GameWindow::resizeEvent(QResizeEvent*)
+{
+    stage_.move((width() - stage_.width()) / 2, (height() - stage_.height()) / 2);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    // The stage decides: leaving is the same as "Konec".
+    event->ignore();
+    stage_.close();
+}
