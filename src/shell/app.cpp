@@ -21,7 +21,9 @@ App::App(Parts parts)
     connectMenu(*shell_, [this]() -> Game& { return game(); });
 }
 
-App::~App() = default;
+// The window goes first: closing it moves the focus, and the handlers that
+// follow the focus still need the shell and the game.
+App::~App() { window_.reset(); }
 
 Game& App::game()
 {

@@ -234,6 +234,21 @@ class MenuKeysTest : public QObject {
         }
     }
 
+    // Closing the window moves the focus off the item, whose highlight
+    // handler must still find the menu alive (the sanitizer build checks).
+    void theGameEndsWithAnItemInKeyFocus()
+    {
+        auto t = std::make_unique<TestGame>();
+        QVERIFY(t->start());
+        MenuScreen& menu = t->game().menu;
+        QVERIFY(input::focusWindow(&t->game().stage));
+        input::key(Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), menu.konec);
+        QCOMPARE(menu.konec->foreColor(), green);
+        t.reset();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
     void enterOrSpaceChoosesAnItem_data()
     {
         QTest::addColumn<Qt::Key>("key");
