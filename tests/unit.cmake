@@ -39,6 +39,13 @@ ventolo_unit_test(test_scaling ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/test_scaling.cpp
 )
 
+# The game's side of the guard, with the real guard on a display that is not there.
+ventolo_unit_test(test_displayguard ventolo_display
+  ${CMAKE_CURRENT_LIST_DIR}/display/test_displayguard.cpp
+)
+target_compile_definitions(test_displayguard PRIVATE VENTOLO_GUARD="$<TARGET_FILE:ventolo-guard>")
+add_dependencies(test_displayguard ventolo-guard)
+
 ventolo_unit_test(test_guardargs ventolo_randr
   ${CMAKE_CURRENT_LIST_DIR}/display/test_guardargs.cpp
 )
@@ -63,3 +70,7 @@ target_compile_definitions(test_detachedstart PRIVATE
   VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
   VENTOLO_RES="$<TARGET_FILE:ventolo_res>")
 add_dependencies(test_detachedstart ventolo_res)
+
+ventolo_unit_test(test_singleinstance ventolo_shell
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_singleinstance.cpp
+)

@@ -38,6 +38,11 @@ void CrtcDisplayModes::change(const Mode& mode)
     const Crtc::State state = crtc_->read();
     for (const Crtc::Mode& offered : state.modes) {
         if (sameSize(shown(offered, state.sideways), mode)) {
+            const bool away = state.current && state.current->id != offered.id;
+            if (away && !guarded_ && !back_) {
+                crtc_->guard(offered);
+                guarded_ = true;
+            }
             crtc_->setMode(offered);
             return;
         }

@@ -32,6 +32,9 @@ class Crtc {
     virtual State read() = 0;
     // Keeps the rotation, the position and the outputs.
     virtual void setMode(const Mode& mode) = 0;
+    // Before the game's own switch to gameMode: however the game ends, the
+    // mode shown now comes back if gameMode is still set.
+    virtual void guard(const Mode& gameMode) = 0;
 };
 
 // Display modes measured as the screen shows them: on a monitor turned on its
@@ -45,8 +48,12 @@ class CrtcDisplayModes : public DisplayModes {
     bool listMode(std::int32_t index, Mode& mode) override;
     void change(const Mode& mode) override;
     QSize currentSize() override;
+    void switchingBack() override { back_ = true; }
 
   private:
     std::unique_ptr<Crtc> crtc_;
+    // Only the game's first switch away from the mode it found is guarded.
+    bool guarded_ = false;
+    bool back_ = false;
     std::vector<Mode> listed_;
 };

@@ -1,8 +1,13 @@
+// Qt before Xlib, whose macros clash with Qt's names.
+#include <QSocketNotifier>
+
 #include "displayguard.h"
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -82,10 +87,36 @@ std::unique_ptr<DisplayGuard> DisplayGuard::start(const std::string& program,
     return std::unique_ptr<DisplayGuard>(new DisplayGuard(ends[1], pid));
 }
 
+DisplayGuard::DisplayGuard(int pipe, pid_t pid) : pipe_(pipe), pid_(pid)
+{
+    // Without pidfds (an old kernel) nobody watches; the guard is reaped at
+    // the end at the latest.
+    // Through syscall: this C library's header forgets C linkage for it.
+    pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    if (pidfd_ < 0) {
+        return;
+    }
+    watch_ = std::make_unique<QSocketNotifier>(pidfd_, QSocketNotifier::Read);
+    QObject::connect(watch_.get(), &QSocketNotifier::activated, watch_.get(), [this] { ended(); });
+}
+
+void DisplayGuard::ended()
+{
+    watch_->setEnabled(false);
+    reaped_ = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
+    std::fputs("Ventolo: hlídač displeje skončil, displej není hlídán.\n", stderr);
+}
+
 DisplayGuard::~DisplayGuard()
 {
+    watch_.reset();
+    if (pidfd_ >= 0) {
+        ::close(pidfd_);
+    }
     ::close(pipe_);
     // A guard that is done already is reaped here; one still looking at the
     // display goes on alone and ends by itself.
-    ::waitpid(pid_, nullptr, WNOHANG);
+    if (!reaped_) {
+        ::waitpid(pid_, nullptr, WNOHANG);
+    }
 }

@@ -6,10 +6,14 @@
 #include <string>
 #include <sys/types.h>
 
+class QSocketNotifier;
+
 // The game's side of the display guard: a child process that waits for the
 // game to end, however it ends, and puts the saved CRTC back if the game's
 // mode is still set. The game holds the only write end of the guard's pipe;
-// it closes when the game ends or drops this object.
+// it closes when the game ends or drops this object. A guard that ends
+// while the game runs (it could not open the display) is reaped at once, and
+// the player told on standard error that the display is unguarded.
 class DisplayGuard {
   public:
     // Null when the guard cannot be started; the game then runs unguarded.
@@ -21,8 +25,12 @@ class DisplayGuard {
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 
   private:
-    DisplayGuard(int pipe, pid_t pid) : pipe_(pipe), pid_(pid) {}
+    DisplayGuard(int pipe, pid_t pid);
+    void ended();
 
     int pipe_;
     pid_t pid_;
+    bool reaped_ = false;
+    int pidfd_ = -1;
+    std::unique_ptr<QSocketNotifier> watch_;
 };

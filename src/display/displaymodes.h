@@ -17,6 +17,10 @@ class DisplayModes {
     virtual bool listMode(std::int32_t index, Mode& mode) = 0;
     virtual void change(const Mode& mode) = 0;
     virtual QSize currentSize() = 0;
+    // The game is about to put back the size it found. Only its own switch
+    // is guarded: the mode shown before the way back may be one the player
+    // set, and must never be put back over the size the game restores.
+    virtual void switchingBack() {}
 };
 
 // Whether the current display lists a mode of exactly width x height. The

@@ -110,13 +110,23 @@ class X11Crtc : public Crtc {
         if (!crtc.config) {
             return;
         }
-        guardBeforeFirstChange(*crtc.config, mode.id);
         randr::CrtcConfig changed = *crtc.config;
         changed.mode = mode.id;
         XGrabServer(display_);
         randr::applyCrtc(display_, crtc.resources.get(), changed);
         XUngrabServer(display_);
         XSync(display_, False);
+    }
+
+    // However the game ends from here on, its guard puts this CRTC back.
+    void guard(const Mode& gameMode) override
+    {
+        const GameCrtc crtc(display_);
+        if (guard_ || guardProgram_.empty() || !crtc.config || crtc.config->mode == gameMode.id) {
+            return;
+        }
+        guard_ = DisplayGuard::start(guardProgram_,
+                                     {DisplayString(display_), *crtc.config, gameMode.id});
     }
 
   private:
@@ -133,15 +143,6 @@ class X11Crtc : public Crtc {
             XRRFreeOutputInfo(out);
         }
         return offered;
-    }
-
-    // However the game ends from here on, its guard puts this CRTC back.
-    void guardBeforeFirstChange(const randr::CrtcConfig& saved, RRMode gameMode)
-    {
-        if (guard_ || guardProgram_.empty() || saved.mode == gameMode) {
-            return;
-        }
-        guard_ = DisplayGuard::start(guardProgram_, {DisplayString(display_), saved, gameMode});
     }
 
     Display* display_;

@@ -13,7 +13,8 @@ class X11DisplayModes {
   public:
     // Null when the platform is not X11, the server lacks RandR 1.2 or it is
     // Xwayland, whose modes are only emulated. The
-    // guard program is started before the first switch; none when empty.
+    // guard program is started before the game's own switch, never for the
+    // way back; none when empty.
     static std::unique_ptr<DisplayModes> create(const std::string& guardProgram);
     // The same over a connection of the caller's own, which must outlive it;
     // this lets the game look at the display before Qt starts.

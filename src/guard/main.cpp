@@ -1,5 +1,5 @@
-// ventolo-guard: started by the game before it first switches the display
-// mode. It holds the read end of a pipe on its standard input whose write end
+// ventolo-guard: started by the game before it switches the display mode
+// away from the one it found. It holds the read end of a pipe on its standard input whose write end
 // only the game holds; however the game ends, the pipe closes and the guard
 // puts the display back if the game's mode is still set.
 

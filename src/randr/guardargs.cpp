@@ -1,6 +1,7 @@
 #include "guardargs.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace randr {
 
@@ -17,6 +18,17 @@ template <typename Number> bool read(std::string_view text, Number& value)
 {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// A CRTC's place on the screen is 16 bits wide in the X protocol.
+bool readPosition(std::string_view text, int& value)
+{
+    std::int16_t position = 0;
+    if (!read(text, position)) {
+        return false;
+    }
+    value = position;
+    return true;
 }
 
 constexpr std::size_t fixedCount = 7;
@@ -44,7 +56,7 @@ std::optional<GuardArgs> fromArguments(const std::vector<std::string_view>& argu
     args.display = arguments[0];
     CrtcConfig& saved = args.saved;
     if (!read(arguments[1], saved.crtc) || !read(arguments[2], saved.mode) ||
-        !read(arguments[3], saved.x) || !read(arguments[4], saved.y) ||
+        !readPosition(arguments[3], saved.x) || !readPosition(arguments[4], saved.y) ||
         !read(arguments[5], saved.rotation) || !read(arguments[6], args.gameMode)) {
         return std::nullopt;
     }

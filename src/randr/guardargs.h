@@ -29,7 +29,7 @@ inline constexpr std::array<int, 3> terminalSignals{SIGINT, SIGQUIT, SIGHUP};
 // DISPLAY CRTC MODE X Y ROTATION GAME-MODE OUTPUT..., numbers in decimal.
 std::vector<std::string> toArguments(const GuardArgs& args);
 
-// Empty when anything is missing, extra or not a number.
+// Empty when anything is missing, extra, not a number or out of its range.
 std::optional<GuardArgs> fromArguments(const std::vector<std::string_view>& arguments);
 
 } // namespace randr

@@ -1,8 +1,10 @@
 #include "doorbell.h"
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <cstring>
 #include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -73,17 +75,35 @@ void Doorbell::answer()
     }
 }
 
-bool ringDoorbell(const QByteArray& path)
+bool fitsDoorbell(const QByteArray& path) { return socketAddress(path).has_value(); }
+
+Ring ringDoorbell(const QByteArray& path)
 {
     const auto address = socketAddress(path);
     if (!address) {
-        return false;
+        return Ring::Nobody;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        return false;
+        return Ring::Nobody;
     }
-    const bool rang = ::connect(fd, asSocketAddress(*address), sizeof *address) == 0;
+    Ring ring = Ring::Nobody;
+    if (::connect(fd, asSocketAddress(*address), sizeof *address) == 0) {
+        ring = Ring::Answered;
+    } else if (errno == EAGAIN) {
+        // Linux refuses at once when the listener's queue is full.
+        ring = Ring::Busy;
+    } else if (errno == EINPROGRESS || errno == EINTR) {
+        // Elsewhere the connection may take its time: a short wait at most.
+        pollfd waiting{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::poll(&waiting, 1, 200) <= 0) {
+            ring = Ring::Busy;
+        } else if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
+            ring = Ring::Answered;
+        }
+    }
     ::close(fd);
-    return rang;
+    return ring;
 }

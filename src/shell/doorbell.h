@@ -29,5 +29,17 @@ class Doorbell {
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-// True once somebody listens at path and has been rung.
-bool ringDoorbell(const QByteArray& path);
+enum class Ring {
+    Answered,
+    // Somebody listens but has a queue of rings it does not take: a game
+    // that is stopped or hung.
+    Busy,
+    // Nobody listens there, or no socket can be there.
+    Nobody,
+};
+
+// Rings once and never waits for a game that does not take the ring.
+Ring ringDoorbell(const QByteArray& path);
+
+// Whether a socket can have this path at all: Unix socket addresses are short.
+bool fitsDoorbell(const QByteArray& path);

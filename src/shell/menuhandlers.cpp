@@ -99,6 +99,7 @@ void menu_konec_Click(Shell& shell)
 {
     const auto width = toInt16(numbertext::value(shell.menu.sirka->caption()));
     const auto height = toInt16(numbertext::value(shell.menu.vyska->caption()));
+    shell.display.switchingBack();
     SetDisplayMode(shell.display, width, height);
     shell.services.quit();
 }

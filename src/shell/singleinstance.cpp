@@ -2,17 +2,23 @@
 
 #include "doorbell.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "randr/xlib.h"
 
 namespace {
+
+constexpr int heldElsewhere = -2;
 
 QString displayName(const QString& platform)
 {
@@ -28,14 +34,23 @@ QString displayName(const QString& platform)
 }
 
 // The running game may be a moment away from listening: it locks first.
-void askToComeToFront(const QString& serverPath)
+// False when it does not answer.
+bool askToComeToFront(const QString& serverPath)
 {
     const QByteArray path = QFile::encodeName(serverPath);
+    if (!fitsDoorbell(path)) {
+        return false;
+    }
     for (QDeadlineTimer deadline(2000); !deadline.hasExpired(); QThread::msleep(50)) {
-        if (ringDoorbell(path)) {
-            return;
+        switch (ringDoorbell(path)) {
+        case Ring::Answered: return true;
+        case Ring::Busy:
+            std::fputs("Ventolo: hra už běží, ale je zaneprázdněná.\n", stderr);
+            return true;
+        case Ring::Nobody: break;
         }
     }
+    return false;
 }
 
 // ":0.1" and ":0" are the same display: the screen number goes.
@@ -62,12 +77,38 @@ bool plainInFileName(QChar c)
            c == QLatin1Char('-');
 }
 
+// A window that was never shown stays hidden: the game is still being built,
+// or tells the player why it cannot start.
 void bringToFront(QWidget& window)
 {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    if (window.isVisible()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
+    }
+    // A message box holds the game: it goes over the window.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box->isVisible()) {
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+// Taken by whoever holds the file's flock, whatever the file holds: a game
+// that died, however it died, held it no longer. The file stays: deleting it
+// would let two games lock two different files of one name.
+int takeLock(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == EWOULDBLOCK ? heldElsewhere : -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -85,35 +126,46 @@ QString instanceName(const QString& platform, const QString& display)
 
 std::unique_ptr<SingleInstance> SingleInstance::claim()
 {
-    std::unique_ptr<SingleInstance> instance(new SingleInstance);
     // A folder of the user's own, so that nobody else can take or answer it.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString platform = QGuiApplication::platformName();
+    return claimIn(folder, instanceName(platform, displayName(platform)));
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QString& folder, const QString& name)
+{
+    std::unique_ptr<SingleInstance> instance(new SingleInstance);
     if (folder.isEmpty()) {
         return instance; // no place for a lock: the game runs without the check
     }
-    const QString platform = QGuiApplication::platformName();
-    const QString base = folder + QLatin1Char('/') + instanceName(platform, displayName(platform));
+    const QString base = folder + QLatin1Char('/') + name;
     instance->serverPath_ = base + QStringLiteral(".socket");
-    instance->lock_ = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
-    // Held for the whole game, however long; only a dead holder frees it.
-    instance->lock_->setStaleLockTime(0);
-    if (instance->lock_->tryLock(0)) {
-        return instance;
-    }
-    if (instance->lock_->error() == QLockFile::LockFailedError) {
-        askToComeToFront(instance->serverPath_);
+    // Held for the whole game, however long; only its end frees it.
+    const int lock = takeLock(base + QStringLiteral(".lock"));
+    if (lock == heldElsewhere) {
+        if (!askToComeToFront(instance->serverPath_)) {
+            std::fputs("Ventolo: hra už běží.\n", stderr);
+        }
         return nullptr;
     }
     // No place for a lock at all: the game runs without the check.
-    instance->lock_.reset();
+    instance->lock_ = lock;
     return instance;
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The doorbell goes before the lock: whoever takes the lock next finds
+    // no socket of ours to ring.
+    bell_.reset();
+    if (lock_ >= 0) {
+        ::close(lock_);
+    }
+}
 
 void SingleInstance::answerWith(QWidget& window)
 {
-    if (!lock_) {
+    if (lock_ < 0) {
         return;
     }
     // The lock is ours, so a socket left there belongs to a game that died.

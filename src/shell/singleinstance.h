@@ -4,7 +4,6 @@
 #include <memory>
 
 class Doorbell;
-class QLockFile;
 class QWidget;
 
 // One game per user and display. A second start brings the running game's
@@ -14,18 +13,22 @@ class SingleInstance {
     // Null when a game already runs on this display; it has been asked to
     // come to the front.
     static std::unique_ptr<SingleInstance> claim();
+    // The same with the lock and the socket named name in folder, which only
+    // the user may enter; an empty folder runs without the check.
+    static std::unique_ptr<SingleInstance> claimIn(const QString& folder, const QString& name);
 
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Later starts bring this window to the front.
+    // Later starts bring this window, or the message box over it, to the
+    // front once it is shown.
     void answerWith(QWidget& window);
 
   private:
     SingleInstance() = default;
 
-    std::unique_ptr<QLockFile> lock_;
+    int lock_ = -1;
     std::unique_ptr<Doorbell> bell_;
     QString serverPath_;
 };

@@ -3,6 +3,9 @@
 #include "display/crtcdisplaymodes.h"
 
 #include <QList>
+#include <QTest>
+#include <optional>
+#include <utility>
 
 // A monitor as RandR lists it: modes in the orientation its output drives
 // them, turned a quarter on the way to the screen when sideways.
@@ -12,6 +15,9 @@ class FakeCrtc : public Crtc {
     unsigned long shownMode = 0;
     bool turned = false;
     QList<unsigned long> switches;
+    // The display guard the game started: the mode to put back, and the
+    // game's mode that it replaces.
+    std::optional<std::pair<unsigned long, unsigned long>> guarded;
 
     State read() override
     {
@@ -27,5 +33,19 @@ class FakeCrtc : public Crtc {
     {
         switches << mode.id;
         shownMode = mode.id;
+    }
+    void guard(const Mode& gameMode) override
+    {
+        QVERIFY2(!guarded, "a second guard");
+        guarded = {shownMode, gameMode.id};
+    }
+
+    // The game has ended, however it ended: its guard puts the mode it saw
+    // back if the game's mode is still shown.
+    void gameEnds()
+    {
+        if (guarded && shownMode == guarded->second) {
+            shownMode = guarded->first;
+        }
     }
 };

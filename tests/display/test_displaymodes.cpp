@@ -14,6 +14,7 @@ constexpr Crtc::Mode fullHd{1, 1920, 1080};
 constexpr Crtc::Mode sxga{2, 1280, 1024};
 constexpr Crtc::Mode svga{3, 800, 600};
 constexpr Crtc::Mode svgaUpright{4, 600, 800};
+constexpr Crtc::Mode vga{5, 640, 480};
 
 class DisplayModesTest : public QObject {
     Q_OBJECT
@@ -120,6 +121,63 @@ class DisplayModesTest : public QObject {
         QCOMPARE(monitor.shownMode, fullHd.id);
         QCOMPARE(display.currentSize(), saved);
         QCOMPARE(monitor.switches.last(), fullHd.id);
+    }
+
+    // Start-up saves the size and switches to 800 x 600; the player may set
+    // a mode of his own meanwhile; the game ends by "Konec" (the close
+    // button and the signals go the same way) or is killed, and its guard
+    // acts. What the screen shows then:
+    void theGuardWatchesOnlyTheGamesOwnSwitch_data()
+    {
+        QTest::addColumn<ModeIds>("offered");
+        QTest::addColumn<unsigned long>("desktop");
+        QTest::addColumn<unsigned long>("setByPlayer");
+        QTest::addColumn<bool>("konec");
+        QTest::addColumn<unsigned long>("shownAfter");
+
+        const ModeIds all{fullHd.id, svga.id, vga.id};
+        const ModeIds no800x600{fullHd.id, vga.id};
+        const unsigned long none = 0;
+        QTest::newRow("Konec") << all << fullHd.id << none << true << fullHd.id;
+        QTest::newRow("killed") << all << fullHd.id << none << false << fullHd.id;
+        QTest::newRow("player's mode, then Konec")
+            << all << fullHd.id << vga.id << true << fullHd.id;
+        QTest::newRow("player's mode, then killed")
+            << all << fullHd.id << vga.id << false << vga.id;
+        QTest::newRow("desktop at 800 x 600, player's mode, then Konec")
+            << all << svga.id << vga.id << true << svga.id;
+        QTest::newRow("no 800 x 600, player's mode, then Konec")
+            << no800x600 << fullHd.id << vga.id << true << fullHd.id;
+    }
+    void theGuardWatchesOnlyTheGamesOwnSwitch()
+    {
+        QFETCH(ModeIds, offered);
+        QFETCH(unsigned long, desktop);
+        QFETCH(unsigned long, setByPlayer);
+        QFETCH(bool, konec);
+        QFETCH(unsigned long, shownAfter);
+
+        auto owned = std::make_unique<FakeCrtc>();
+        FakeCrtc& monitor = *owned;
+        for (const Crtc::Mode& mode : {fullHd, sxga, svga, vga}) {
+            if (offered.contains(mode.id)) {
+                monitor.offered.push_back(mode);
+            }
+        }
+        monitor.shownMode = desktop;
+        CrtcDisplayModes display(std::move(owned));
+
+        const QSize saved = display.currentSize();
+        SetDisplayMode(display, 800, 600);
+        if (setByPlayer) {
+            monitor.shownMode = setByPlayer;
+        }
+        if (konec) {
+            display.switchingBack();
+            SetDisplayMode(display, saved.width(), saved.height());
+        }
+        monitor.gameEnds();
+        QCOMPARE(monitor.shownMode, shownAfter);
     }
 
     void failureWhileListingIsSwallowed_data()

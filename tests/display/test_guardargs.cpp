@@ -54,6 +54,9 @@ class GuardArgsTest : public QObject {
         QTest::newRow("a decimal comma") << with(3, "0,5");
         QTest::newRow("space around a number") << with(4, " 0");
         QTest::newRow("rotation out of range") << with(5, "70000");
+        QTest::newRow("x beyond the X protocol's 16 bits") << with(3, "32768");
+        QTest::newRow("y beyond the X protocol's 16 bits") << with(4, "65536");
+        QTest::newRow("x below the X protocol's 16 bits") << with(3, "-32769");
         QTest::newRow("no game mode") << with(6, "0");
         QTest::newRow("no CRTC") << with(1, "0");
         QTest::newRow("an output that is not a number") << with(7, "HDMI-1");

@@ -181,6 +181,8 @@ class MenuTest : public QObject {
         }
         QCOMPARE(t.display().requests.size(), std::size_t{2});
         QVERIFY(sameSize(t.display().requests[1], {1024, 768}));
+        // The start-up's switch is the game's own; the second is the way back.
+        QCOMPARE(t.display().backAfter, std::optional<std::size_t>(1));
         QCOMPARE(t.quits, 1);
     }
 

@@ -1,24 +1,74 @@
 #include "shell/doorbell.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <csignal>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// A game that was killed leaves its socket file with nobody behind it.
-void leaveSocketOfDeadGame(const QByteArray& path)
+sockaddr_un addressOf(const QByteArray& path)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+// A game that was killed leaves its socket file with nobody behind it.
+void leaveSocketOfDeadGame(const QByteArray& path)
+{
+    const sockaddr_un address = addressOf(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
     ::close(fd);
+}
+
+// A game that is stopped or hung: it listens, but never takes a ring.
+int listenWithoutAnswering(const QByteArray& path, int backlog)
+{
+    const sockaddr_un address = addressOf(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, backlog) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Rings `times` times in a child process and gives the last ring's answer;
+// nothing when the child had not finished after a long while, when it is
+// killed: a ring that blocks would otherwise hang the test run.
+std::optional<Ring> ringInChild(const QByteArray& path, int times)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Ring last = Ring::Nobody;
+        for (int i = 0; i < times; ++i) {
+            last = ringDoorbell(path);
+        }
+        ::_exit(static_cast<int>(last));
+    }
+    int status = 0;
+    for (QDeadlineTimer watchdog(30000); !watchdog.hasExpired(); QThread::msleep(10)) {
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            if (!WIFEXITED(status)) {
+                return std::nullopt;
+            }
+            return static_cast<Ring>(WEXITSTATUS(status));
+        }
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,13 +91,13 @@ class DoorbellTest : public QObject {
                 QFileInfo(QFile::decodeName(path)).permissions() &
                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                 QFile::Permissions());
-            QVERIFY(ringDoorbell(path));
+            QCOMPARE(ringDoorbell(path), Ring::Answered);
             QTRY_COMPARE(rings, 1);
-            QVERIFY(ringDoorbell(path));
+            QCOMPARE(ringDoorbell(path), Ring::Answered);
             QTRY_COMPARE(rings, 2);
         }
         QVERIFY(!QFileInfo::exists(QFile::decodeName(path)));
-        QVERIFY(!ringDoorbell(path));
+        QCOMPARE(ringDoorbell(path), Ring::Nobody);
     }
 
     void aSocketLeftByADeadGameIsReplaced()
@@ -56,12 +106,33 @@ class DoorbellTest : public QObject {
         const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("bell.socket")));
         leaveSocketOfDeadGame(path);
         QVERIFY(QFileInfo::exists(QFile::decodeName(path)));
-        QVERIFY(!ringDoorbell(path));
+        QCOMPARE(ringDoorbell(path), Ring::Nobody);
         int rings = 0;
         Doorbell bell(path, [&rings] { ++rings; });
         QVERIFY(bell.listening());
-        QVERIFY(ringDoorbell(path));
+        QCOMPARE(ringDoorbell(path), Ring::Answered);
         QTRY_COMPARE(rings, 1);
+    }
+
+    // A game that is stopped keeps its socket, and the rings of later starts
+    // fill its queue; each further start must still end.
+    void aGameThatNeverAnswersLeavesNoRingWaiting_data()
+    {
+        QTest::addColumn<int>("backlog");
+        QTest::newRow("no queue") << 0;
+        QTest::newRow("a queue of two, filled") << 2;
+    }
+    void aGameThatNeverAnswersLeavesNoRingWaiting()
+    {
+        QFETCH(int, backlog);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("bell.socket")));
+        const int stopped = listenWithoutAnswering(path, backlog);
+        QVERIFY(stopped >= 0);
+        const auto last = ringInChild(path, backlog + 4);
+        ::close(stopped);
+        QVERIFY2(last, "a ring waited for a game that never answers");
+        QCOMPARE(*last, Ring::Busy);
     }
 
     void nothingListensWhereNoSocketFits_data()
@@ -76,7 +147,7 @@ class DoorbellTest : public QObject {
         QFETCH(QByteArray, path);
         const Doorbell bell(path, [] {});
         QVERIFY(!bell.listening());
-        QVERIFY(!ringDoorbell(path));
+        QCOMPARE(ringDoorbell(path), Ring::Nobody);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "display/displaymodes.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -27,5 +28,8 @@ class FakeDisplayModes : public DisplayModes {
         return true;
     }
     void change(const Mode& mode) override { requests.push_back(mode); }
+    // How many switches came before the game announced the way back.
+    std::optional<std::size_t> backAfter;
+    void switchingBack() override { backAfter = requests.size(); }
     QSize currentSize() override { return size; }
 };
