@@ -58,6 +58,13 @@ ventolo_unit_test(test_doorbell ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_doorbell.cpp
 )
 
+ventolo_unit_test(test_singleinstance ventolo_shell
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_singleinstance.cpp
+)
+# A ring that blocks on a stopped game must fail these, not hang the run.
+set_tests_properties(test_doorbell test_doorbell_cs_CZ test_singleinstance test_singleinstance_cs_CZ
+                     PROPERTIES TIMEOUT 120)
+
 ventolo_unit_test(test_commandline ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
 )
@@ -70,7 +77,3 @@ target_compile_definitions(test_detachedstart PRIVATE
   VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
   VENTOLO_RES="$<TARGET_FILE:ventolo_res>")
 add_dependencies(test_detachedstart ventolo_res)
-
-ventolo_unit_test(test_singleinstance ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_singleinstance.cpp
-)

@@ -108,6 +108,12 @@ int takeLock(const QString& path)
         ::close(fd);
         return error == EWOULDBLOCK ? heldElsewhere : -1;
     }
+    // Only for whoever looks: which process holds it.
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const auto written =
+            ::write(fd, holder.constData(), static_cast<std::size_t>(holder.size()));
+    }
     return fd;
 }
 

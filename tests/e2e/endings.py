@@ -189,8 +189,9 @@ class Game:
         self.window = None
         self.guard = None
 
-    def wait_ready(self):
-        """The window shown at 0,0, the display switched, the guard started."""
+    def wait_ready(self, guarded=True):
+        """The window shown at 0,0, the display switched, the guard started
+        when the game changed the mode."""
         def window():
             check(self.process.poll() is None, f'the game ended while starting: {self.output()}')
             return (visible_windows() or [None])[0]
@@ -198,6 +199,8 @@ class Game:
         # Without a window manager the window stays where the toolkit put it.
         run(['xdotool', 'windowmove', '--sync', self.window, '0', '0'])
         wait_for('the switch to 800 x 600', lambda: screen_size() == GAME)
+        if not guarded:
+            return self
         self.guard = wait_for('the display guard', lambda: next(
             (pid for pid, name in children(self.pid).items() if name == 'ventolo-guard'), None))
         return self
@@ -368,6 +371,28 @@ def second_game(run_dir, log_dir, x, keep):
         first.close()
 
 
+def desktop_at_game_size(run_dir, log_dir, keep):
+    """The desktop at 800 x 600 already: the game changes no mode, and its way
+    back at the end must not start a guard that puts the player's 640 x 480
+    back over the size it restores."""
+    set_mode(GAME)
+    game = Game(run_dir, log_dir, 'desktop-at-800x600')
+    try:
+        game.wait_ready(guarded=False)
+        set_mode(BY_HAND)
+        os.kill(game.pid, signal.SIGTERM)
+        code = game.wait_end()
+        settle(keep)
+        after = display_after(GAME)
+        check(ended_cleanly(code, game.output()),
+              f'the game ended with status {code}:\n{game.output()}')
+        return after
+    finally:
+        game.close()
+        if screen_size() != DESKTOP:
+            set_mode(DESKTOP)
+
+
 def signal_while_starting(delay, run_dir, log_dir, keep):
     game = Game(run_dir, log_dir, f'sighup-after-{delay}s')
     try:
@@ -425,6 +450,8 @@ def play_endings(run_dir):
             attempt(results, ending.name, lambda: run_ending(ending, run_dir, log_dir, x, keep))
         attempt(results, 'a second game started while the first runs, the first ended after it',
                 lambda: second_game(run_dir, log_dir, x, keep))
+        attempt(results, 'the desktop at 800 × 600, the player sets 640 × 480, then SIGTERM',
+                lambda: desktop_at_game_size(run_dir, log_dir, keep))
         for delay in STARTUP_DELAYS:
             attempt(results, f'SIGHUP {delay} s after the start, while the game starts',
                     lambda: signal_while_starting(delay, run_dir, log_dir, keep))

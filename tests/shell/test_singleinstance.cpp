@@ -42,10 +42,11 @@ pid_t deadProcess()
 }
 
 // What a game that held the lock left in it, as the lock files of the game
-// wrote it: its process number, its name and its machine.
+// once wrote it: its process number, its program's name and its machine.
 QByteArray lockText(pid_t pid)
 {
-    return QByteArray::number(pid) + "\nventolo\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+    return QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
 // A child that locks the file the way a game does and dies holding it.
@@ -68,7 +69,8 @@ void leave(const QString& path, Leftover leftover)
     case Leftover::Empty: break;
     case Leftover::Garbage: file.write("garbage\n\x01\xff"); break;
     case Leftover::DeadGame: file.write(lockText(deadProcess())); break;
-    // The number of a game that died, since taken by another process.
+    // The number of a game that died, since taken by a game on another
+    // display: the same program, running, that holds another lock.
     case Leftover::LiveProcessNotHolding: file.write(lockText(::getpid())); break;
     case Leftover::FlockOfDeadGame:
         file.close();
@@ -175,7 +177,7 @@ class SingleInstanceTest : public QObject {
         QTest::newRow("empty") << Leftover::Empty;
         QTest::newRow("garbage") << Leftover::Garbage;
         QTest::newRow("the number of a dead game") << Leftover::DeadGame;
-        QTest::newRow("the number of a live process that holds nothing")
+        QTest::newRow("the number of a game that runs elsewhere")
             << Leftover::LiveProcessNotHolding;
         QTest::newRow("locked by a game that died") << Leftover::FlockOfDeadGame;
     }
