@@ -89,9 +89,9 @@ std::unique_ptr<DisplayGuard> DisplayGuard::start(const std::string& program,
 
 DisplayGuard::DisplayGuard(int pipe, pid_t pid) : pipe_(pipe), pid_(pid)
 {
-    // Without pidfds (an old kernel) nobody watches; the guard is reaped at
-    // the end at the latest.
-    // Through syscall: this C library's header forgets C linkage for it.
+    // Through syscall, as this C library's header declares pidfd_open
+    // without C linkage. Without pidfds (an old kernel) nobody watches, and
+    // the guard is reaped at the game's end at the latest.
     pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
     if (pidfd_ < 0) {
         return;
@@ -103,7 +103,9 @@ DisplayGuard::DisplayGuard(int pipe, pid_t pid) : pipe_(pipe), pid_(pid)
 void DisplayGuard::ended()
 {
     watch_->setEnabled(false);
-    reaped_ = ::waitpid(pid_, nullptr, WNOHANG) == pid_;
+    // Gone for good: its number must not be waited for again.
+    ::waitpid(pid_, nullptr, WNOHANG);
+    reaped_ = true;
     std::fputs("Ventolo: hlídač displeje skončil, displej není hlídán.\n", stderr);
 }
 

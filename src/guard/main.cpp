@@ -1,7 +1,8 @@
 // ventolo-guard: started by the game before it switches the display mode
-// away from the one it found. It holds the read end of a pipe on its standard input whose write end
-// only the game holds; however the game ends, the pipe closes and the guard
-// puts the display back if the game's mode is still set.
+// away from the one it found. It holds the read end of a pipe on its
+// standard input whose write end only the game holds; however the game ends,
+// the pipe closes and the guard puts the display back if the game's mode is
+// still set.
 
 #include "watch.h"
 

@@ -154,7 +154,8 @@ std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QString& folder, c
         }
         return nullptr;
     }
-    // No place for a lock at all: the game runs without the check.
+    // No lock when the file cannot be had at all: the game runs without the
+    // check then.
     instance->lock_ = lock;
     return instance;
 }

@@ -11,7 +11,8 @@ class QWidget;
 class SingleInstance {
   public:
     // Null when a game already runs on this display; it has been asked to
-    // come to the front.
+    // come to the front, or, when it does not answer, the player has been
+    // told on standard error that a game runs.
     static std::unique_ptr<SingleInstance> claim();
     // The same with the lock and the socket named name in folder, which only
     // the user may enter; an empty folder runs without the check.
