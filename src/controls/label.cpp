@@ -52,8 +52,7 @@ void Label::fitFont()
         // One pixel clear of the label's edges, so that nothing of the text
         // lies where the eye would take it for cut.
         const int inside = width() - 2 * border;
-        const int room =
-            std::min(inside - padding_.left() - padding_.right(), inside - 2);
+        const int room = std::min(inside - padding_.left() - padding_.right(), inside - 2);
         const QFont fitted = fittext::fitted(design, text(), room);
         if (fitted != font()) {
             setFont(fitted);

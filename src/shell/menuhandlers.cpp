@@ -21,7 +21,7 @@ const QString outsideProgram = QStringLiteral("data/res.exe");
 const QUrl leagueSite(QStringLiteral("https://liga.example.org/"));
 const QUrl authorsSite(QStringLiteral("https://www.example.org/"));
 const QString noBrowserMessage =
-    QStringLiteral("Nebyl nalezen žádný webový prohlížeč. Adresu si můžeš opsat:\n%1");
+    QStringLiteral("Nebyl nalezen žádný webový prohlížeč.\nStránku najdeš na adrese %1");
 
 constexpr VbColor highlight = 179503;
 constexpr int panelShownTop = 80;

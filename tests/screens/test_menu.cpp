@@ -195,9 +195,11 @@ class MenuTest : public QObject {
             QVERIFY(t.messages().isEmpty());
             return;
         }
-        QCOMPARE(t.messages(), QStringList{QStringLiteral(
-                                   "Nebyl nalezen žádný webový prohlížeč. Adresu si můžeš opsat:\n") +
-                               address});
+        QCOMPARE(
+            t.messages(),
+            QStringList{
+                QStringLiteral("Nebyl nalezen žádný webový prohlížeč.\nStránku najdeš na adrese ") +
+                address});
         QCOMPARE(menu.Frame1->isVisible(), !emblem);
     }
 

@@ -60,12 +60,11 @@ std::function<void(const QString&)> boxText(TextBox* box)
 QStringList longestAccounts()
 {
     const auto afterStake = [](const char* stake) {
-        return numbertext::format(numbertext::difference(
-            100, numbertext::parse(QString::fromLatin1(stake)).value_or(0)));
+        return numbertext::format(
+            numbertext::difference(100, numbertext::parse(QString::fromLatin1(stake)).value_or(0)));
     };
-    return {QStringLiteral("100"), afterStake("10,123456789"),
-            afterStake("10,1234567890123456789"), numbertext::format(9007199254740992.0),
-            numbertext::format(DBL_MAX)};
+    return {QStringLiteral("100"), afterStake("10,123456789"), afterStake("10,1234567890123456789"),
+            numbertext::format(9007199254740992.0), numbertext::format(DBL_MAX)};
 }
 
 // The highest odds the band table prices: 6,85 + 0,2 - 0,05.
@@ -110,8 +109,8 @@ QList<Case> zapasCases(ZapasScreen& z, const QStringList& names)
 {
     QList<Case> cases = matchPanelCases(QStringLiteral("zapas"), z, names);
     for (const QString& account : longestAccounts()) {
-        cases.append({QStringLiteral("zapas money"), z.money, caption(z.money), account,
-                      rightAligned});
+        cases.append(
+            {QStringLiteral("zapas money"), z.money, caption(z.money), account, rightAligned});
     }
     for (Label* odds : z.oddsLabels()) {
         cases.append({QStringLiteral("zapas ") + odds->objectName(), odds, caption(odds),
@@ -127,14 +126,14 @@ QList<Case> tiketyCases(TiketyScreen& t, const QStringList& names)
     // The score behind a name after its match, two digits.
     for (const QString& name : names) {
         const QString scored = name + QStringLiteral("(%1)").arg(matchminute::fullTime);
-        cases.append({QStringLiteral("tikety tym_d"), t.tym_d[row], caption(t.tym_d[row]),
-                      scored, rightAligned});
-        cases.append({QStringLiteral("tikety tym_h"), t.tym_h[row], caption(t.tym_h[row]),
-                      scored, leftAligned});
+        cases.append({QStringLiteral("tikety tym_d"), t.tym_d[row], caption(t.tym_d[row]), scored,
+                      rightAligned});
+        cases.append({QStringLiteral("tikety tym_h"), t.tym_h[row], caption(t.tym_h[row]), scored,
+                      leftAligned});
     }
     for (const QString& account : longestAccounts()) {
-        cases.append({QStringLiteral("tikety konto"), t.konto, caption(t.konto), account,
-                      rightAligned});
+        cases.append(
+            {QStringLiteral("tikety konto"), t.konto, caption(t.konto), account, rightAligned});
     }
     cases.append({QStringLiteral("tikety mvyhra"), t.mvyhra, caption(t.mvyhra),
                   totalOdds(QStringList(TiketyScreen::rowCount, highestOdds)), leftAligned});
@@ -151,8 +150,8 @@ QList<Case> tzapasCases(TzapasScreen& tz, const QStringList& names, const QStrin
 {
     QList<Case> cases = matchPanelCases(QStringLiteral("tzapas"), tz, names);
     for (const QString& stadium : stadiums) {
-        cases.append({QStringLiteral("tzapas lblstadion"), tz.lblstadion,
-                      caption(tz.lblstadion), stadium, centred});
+        cases.append({QStringLiteral("tzapas lblstadion"), tz.lblstadion, caption(tz.lblstadion),
+                      stadium, centred});
     }
     return cases;
 }
