@@ -1,15 +1,18 @@
 #include "label.h"
 
+#include "fittext.h"
 #include "keyclickable.h"
 #include "presskeys.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 Label::Label(QWidget* parent, const char* name, const QRect& place, const QString& caption,
              const QFont& font, int looks)
     : QLabel(parent), designPixelSize_(font.pixelSize()), shrinkToFit_(looks & ShrinkToFit),
-      opaque_(looks & Opaque)
+      place_(place), opaque_(looks & Opaque)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(place);
@@ -41,28 +44,57 @@ void Label::setCaption(const QString& caption)
 
 void Label::fitFont()
 {
-    if (!shrinkToFit_ || designPixelSize_ <= 0) {
-        return;
-    }
-    constexpr int smallest = 9;
-    QFont f = font();
-    const int room = contentsRect().width();
-    int size = designPixelSize_;
-    f.setPixelSize(size);
-    const int designAscent = QFontMetrics(f).ascent();
-    while (size > smallest && QFontMetrics(f).horizontalAdvance(text()) > room) {
-        f.setPixelSize(--size);
-    }
-    setFont(f);
-    // A smaller font sits on the same baseline as its neighbours.
     const int border = borderStyle_;
-    setContentsMargins(border, border + designAscent - QFontMetrics(f).ascent(), border, border);
+    int baselineShift = 0;
+    if (shrinkToFit_ && designPixelSize_ > 0) {
+        QFont design = font();
+        design.setPixelSize(designPixelSize_);
+        // One pixel clear of the label's edges, so that nothing of the text
+        // lies where the eye would take it for cut.
+        const int inside = width() - 2 * border;
+        const int room = std::min(inside - padding_.left() - padding_.right(), inside - 2);
+        const QFont fitted = fittext::fitted(design, text(), room);
+        if (fitted != font()) {
+            setFont(fitted);
+        }
+        baselineShift = QFontMetrics(design).ascent() - QFontMetrics(fitted).ascent();
+    }
+    setContentsMargins(border + padding_.left(), border + padding_.top() + baselineShift,
+                       border + padding_.right(), border + padding_.bottom());
+    placeAboveEdge();
 }
 
-void Label::setTextLift(int pixels)
+void Label::setPadding(const QMargins& padding)
 {
-    textLift_ = pixels;
-    update();
+    padding_ = padding;
+    fitFont();
+}
+
+void Label::keepTextAbove(int edge)
+{
+    edge_ = edge;
+    placeAboveEdge();
+}
+
+void Label::placeAboveEdge()
+{
+    if (edge_ == 0) {
+        return;
+    }
+    // The line's lowest pixels (descenders) one pixel above the edge; the
+    // label's top one pixel above the highest ink, as accents over capitals
+    // reach past the font's ascent. Exact metrics, so that the same holds
+    // when the screen is drawn at more pixels than its layout.
+    const QFontMetricsF metrics(font());
+    const int lineTop =
+        static_cast<int>(std::floor(edge_ - 1 - metrics.ascent() - metrics.descent()));
+    const qreal baseline = lineTop + metrics.ascent();
+    const qreal inkTop = std::min(metrics.boundingRect(text()).top(), -metrics.ascent());
+    const int top = std::min(place_.top(), static_cast<int>(std::floor(baseline + inkTop)) - 1);
+    setGeometry(place_.left(), top, place_.width(), place_.bottom() + 1 - top);
+    QMargins margins = contentsMargins();
+    margins.setTop(lineTop - top);
+    setContentsMargins(margins);
 }
 
 void Label::setForeColor(VbColor color)
@@ -82,7 +114,6 @@ void Label::setBackColor(VbColor color)
 void Label::setBorderStyle(int style)
 {
     borderStyle_ = style;
-    setContentsMargins(style, style, style, style);
     fitFont();
     update();
 }
@@ -100,14 +131,7 @@ void Label::paintEvent(QPaintEvent* event)
     if (opaque_) {
         QPainter(this).fillRect(rect(), vbcolor::toQColor(backColor_));
     }
-    if (textLift_ != 0) {
-        QPainter painter(this);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::WindowText));
-        painter.drawText(contentsRect().translated(0, -textLift_), int(alignment()), text());
-    } else {
-        QLabel::paintEvent(event);
-    }
+    QLabel::paintEvent(event);
     if (borderStyle_ != 0) {
         QPainter painter(this);
         painter.setPen(QColor(64, 64, 64));

@@ -16,8 +16,9 @@ class Label : public QLabel {
         Centred = 4,
         RightAligned = 8,
         Wrapped = 16,
-        // A caption too long for the label is drawn in a smaller font rather
-        // than cut off (ticket names with the score behind them).
+        // A caption too long for the label is drawn in a smaller font, on the
+        // same baseline, rather than cut off: figures, names and minute lines
+        // that the game's rules can make longer than the layout foresaw.
         ShrinkToFit = 32
     };
 
@@ -35,9 +36,14 @@ class Label : public QLabel {
     void setBorderStyle(int style);
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool bold);
-    // Draws the text this many pixels higher than its place, for a label
-    // that reaches below the edge of its screen.
-    void setTextLift(int pixels);
+    // Room between the border and the text (the scorer lists keep their
+    // first digit clear of the frame line).
+    void setPadding(const QMargins& padding);
+    // For a label that reaches below the edge of its screen, at `edge` in the
+    // parent's coordinates: its text sits just above the edge, descenders
+    // included. A widget draws only inside itself, so the label then reaches
+    // up from its place as far as its text needs.
+    void keepTextAbove(int edge);
 
   signals:
     void clicked();
@@ -58,11 +64,14 @@ class Label : public QLabel {
 
   private:
     void fitFont();
+    void placeAboveEdge();
 
     QString caption_;
     int designPixelSize_ = 0;
     bool shrinkToFit_ = false;
-    int textLift_ = 0;
+    QMargins padding_;
+    QRect place_;
+    int edge_ = 0; // 0: the text lies in the label's place
     VbColor foreColor_ = vbcolor::buttonText;
     VbColor backColor_ = vbcolor::buttonFace;
     int borderStyle_ = 0;

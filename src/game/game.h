@@ -19,7 +19,8 @@ class DisplayModes;
 struct Services {
     // Starts a program by path, without a shell and without waiting for it.
     std::function<bool(const QString& program)> startProgram;
-    std::function<void(const QUrl& address)> openUrl;
+    // Hands the address to the desktop's browser; false when nothing took it.
+    std::function<bool(const QUrl& address)> openUrl;
     std::function<void()> quit;
 
     static Services desktop();

@@ -8,7 +8,7 @@ Services Services::desktop()
 {
     Services services;
     services.startProgram = &startDetached;
-    services.openUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+    services.openUrl = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
     services.quit = [] { QCoreApplication::exit(0); };
     return services;
 }

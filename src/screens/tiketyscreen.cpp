@@ -46,15 +46,17 @@ TiketyScreen::TiketyScreen(QWidget* parent) : Screen(parent, "tikety")
     const QFont play = fonts::arial(15.75, Bold | Italic);
     const QFont nav = fonts::sansSerif(9.75);
     const QFont plain = fonts::standard();
-    const int oddsLook = L::Transparent | L::Bordered | L::Centred;
+    // Whatever the rules write here is read whole, in a smaller size if need be.
+    const int fit = L::ShrinkToFit;
+    const int oddsLook = L::Transparent | L::Bordered | L::Centred | fit;
     const int headerLook = L::Opaque | L::Bordered | L::Centred;
     // clang-format off
     Shape1 = new Shape(this, "Shape1", {72, 192, 305, 401}, vbcolor::white, 2, vbcolor::white, 10);
     Shape2 = new Shape(this, "Shape2", {360, 192, 233, 401}, vbcolor::white, 2, vbcolor::silver, 10);
     for (int r = 0; r < rowCount; ++r) tick[r]    = new Label(this, "tick",    {80, rowY(r), 17, 17}, QString(), plain, L::Opaque | L::Bordered);
-    for (int r = 0; r < rowCount; ++r) tym_d[r]   = new Label(this, "tym_d",   {104, rowY(r), 97, 25}, QStringLiteral("A"), name, L::Transparent | L::RightAligned | L::ShrinkToFit);
+    for (int r = 0; r < rowCount; ++r) tym_d[r]   = new Label(this, "tym_d",   {104, rowY(r), 97, 25}, QStringLiteral("A"), name, L::Transparent | L::RightAligned | fit);
     for (int r = 0; r < rowCount; ++r) pomlcka[r] = new Label(this, "pomlcka", {200, rowY(r), 17, 17}, QStringLiteral("-"), name, L::Transparent | L::Centred);
-    for (int r = 0; r < rowCount; ++r) tym_h[r]   = new Label(this, "tym_h",   {216, rowY(r), 97, 25}, QStringLiteral("B"), name, L::Transparent | L::ShrinkToFit);
+    for (int r = 0; r < rowCount; ++r) tym_h[r]   = new Label(this, "tym_h",   {216, rowY(r), 97, 25}, QStringLiteral("B"), name, L::Transparent | fit);
     for (int r = 0; r < rowCount; ++r) tip[r]     = tipList(this, r);
     hlav1  = new Label(this, "hlav1",  {376, 184, 41, 25}, QStringLiteral("1"), header, headerLook);
     hlav0  = new Label(this, "hlav0",  {416, 184, 41, 25}, QStringLiteral("0"), header, headerLook);
@@ -66,12 +68,12 @@ TiketyScreen::TiketyScreen(QWidget* parent) : Screen(parent, "tikety")
     for (int r = 0; r < rowCount; ++r) kurz2[r]  = new Label(this, "kurz2",  {456, rowY(r), 41, 25}, QString(), name, oddsLook);
     for (int r = 0; r < rowCount; ++r) kurz10[r] = new Label(this, "kurz10", {496, rowY(r), 41, 25}, QString(), name, oddsLook);
     for (int r = 0; r < rowCount; ++r) kurz02[r] = new Label(this, "kurz02", {536, rowY(r), 41, 25}, QString(), name, oddsLook);
-    konto    = new Label(this, "konto",  {608, 312, 113, 33}, QStringLiteral("100"), account, L::Transparent | L::RightAligned);
+    konto    = new Label(this, "konto",  {608, 312, 113, 33}, QStringLiteral("100"), account, L::Transparent | L::RightAligned | fit);
     Label1   = new Label(this, "Label1", {728, 312, 41, 33}, QStringLiteral("Kč"), account, L::Transparent);
     Label2   = new Label(this, "Label2", {648, 368, 65, 25}, QStringLiteral("Sázka:"), stake, L::Transparent);
     sazka    = new TextBox(this, "sazka", {712, 368, 57, 26}, QStringLiteral("0"), stake);
     Label3   = new Label(this, "Label3", {600, 400, 105, 17}, QStringLiteral("celkový kurz:"), total, L::Transparent);
-    mvyhra   = new Label(this, "mvyhra", {712, 400, 57, 17}, QStringLiteral("0"), total, L::Transparent);
+    mvyhra   = new Label(this, "mvyhra", {712, 400, 57, 17}, QStringLiteral("0"), total, L::Transparent | fit);
     countv   = new Button(this, "countv", {776, 400, 17, 17}, QStringLiteral("?"), plain);
     hrat     = new Button(this, "hrat",   {608, 432, 65, 33}, QStringLiteral("Hrát"), play);
     OK       = new Button(this, "OK",     {680, 432, 65, 33}, QStringLiteral("OK"), play);

@@ -20,6 +20,8 @@ namespace {
 const QString outsideProgram = QStringLiteral("data/res.exe");
 const QUrl leagueSite(QStringLiteral("https://liga.example.org/"));
 const QUrl authorsSite(QStringLiteral("https://www.example.org/"));
+const QString noBrowserMessage =
+    QStringLiteral("Nebyl nalezen žádný webový prohlížeč.\nStránku najdeš na adrese %1");
 
 constexpr VbColor highlight = 179503;
 constexpr int panelShownTop = 80;
@@ -32,7 +34,12 @@ std::int16_t toInt16(double value)
 
 void openSite(Shell& shell, const QUrl& site)
 {
-    shell.services.openUrl(site);
+    // Minimised with no browser in front, the game would leave the player
+    // at a bare desktop: the address is shown instead, to be typed by hand.
+    if (!shell.services.openUrl(site)) {
+        shell.messages.show(noBrowserMessage.arg(site.toString()));
+        return;
+    }
     QWidget* window = shell.stage.window();
     window->setWindowState(window->windowState() | Qt::WindowMinimized);
 }

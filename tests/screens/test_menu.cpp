@@ -162,6 +162,47 @@ class MenuTest : public QObject {
         QCOMPARE(t.openedUrls[1].host(), menu.Label1->caption());
     }
 
+    void aLinkWithoutABrowserShowsItsAddressAndKeepsTheMenu_data()
+    {
+        QTest::addColumn<bool>("emblem");
+        QTest::addColumn<bool>("browserOpens");
+        QTest::newRow("emblem, browser") << true << true;
+        QTest::newRow("emblem, no browser") << true << false;
+        QTest::newRow("authors' link, browser") << false << true;
+        QTest::newRow("authors' link, no browser") << false << false;
+    }
+
+    void aLinkWithoutABrowserShowsItsAddressAndKeepsTheMenu()
+    {
+        QFETCH(bool, emblem);
+        QFETCH(bool, browserOpens);
+        TestGame t;
+        t.browserOpens = browserOpens;
+        QVERIFY(t.start());
+        MenuScreen& menu = t.game().menu;
+        QWidget* window = t.game().stage.window();
+        if (emblem) {
+            input::doubleClick(menu.Image1);
+        } else {
+            input::click(menu.autor);
+            input::click(menu.Label1);
+        }
+        QCOMPARE(t.openedUrls.size(), 1);
+        const QString address = t.openedUrls[0].toString();
+        QCOMPARE(bool(window->windowState() & Qt::WindowMinimized), browserOpens);
+        QVERIFY(menu.isVisible());
+        if (browserOpens) {
+            QVERIFY(t.messages().isEmpty());
+            return;
+        }
+        QCOMPARE(
+            t.messages(),
+            QStringList{
+                QStringLiteral("Nebyl nalezen žádný webový prohlížeč.\nStránku najdeš na adrese ") +
+                address});
+        QCOMPARE(menu.Frame1->isVisible(), !emblem);
+    }
+
     void leavingRestoresTheSavedSize_data()
     {
         QTest::addColumn<bool>("throughCloseButton");

@@ -21,7 +21,10 @@ TestGame::TestGame(roster::Files files, std::uint32_t firstSeed)
         startedPrograms.append(program);
         return programStarts;
     };
-    services.openUrl = [this](const QUrl& address) { openedUrls.append(address); };
+    services.openUrl = [this](const QUrl& address) {
+        openedUrls.append(address);
+        return browserOpens;
+    };
     services.quit = [this] { ++quits; };
     auto seeds = [next = firstSeed]() mutable { return next++; };
     app_ = std::make_unique<App>(App::Parts{std::move(services), std::move(display),

@@ -38,6 +38,8 @@ class TestGame {
     bool programStarts = true;
     QStringList startedPrograms;
     QList<QUrl> openedUrls;
+    // False: the desktop has no browser to take an address.
+    bool browserOpens = true;
     int quits = 0;
 
   private:
