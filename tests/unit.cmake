@@ -2,6 +2,7 @@
 function(ventolo_unit_test name library)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE ${library} Qt6::Test)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   ventolo_add_test(NAME ${name} COMMAND ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 

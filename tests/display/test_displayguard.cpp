@@ -9,43 +9,9 @@
 #include <unistd.h>
 
 #include "display/displayguard.h"
+#include "support/standarderror.h"
 
 namespace {
-
-// What the program writes on its standard error meanwhile.
-class StandardError {
-  public:
-    StandardError()
-    {
-        if (file_.open()) {
-            std::fflush(stderr);
-            saved_ = ::dup(STDERR_FILENO);
-            ::dup2(file_.handle(), STDERR_FILENO);
-        }
-    }
-    ~StandardError() { restore(); }
-
-    QByteArray text()
-    {
-        std::fflush(stderr);
-        file_.seek(0);
-        return file_.readAll();
-    }
-
-  private:
-    void restore()
-    {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-            saved_ = -1;
-        }
-    }
-
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
 
 bool noChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 

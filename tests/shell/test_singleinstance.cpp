@@ -1,4 +1,5 @@
 #include "shell/singleinstance.h"
+#include "support/standarderror.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,41 +126,6 @@ struct StoppedGame {
     int bell = -1;
     int caller = -1;
     bool listening = false;
-};
-
-// What the program writes on its standard error meanwhile.
-class StandardError {
-  public:
-    StandardError()
-    {
-        if (file_.open()) {
-            std::fflush(stderr);
-            saved_ = ::dup(STDERR_FILENO);
-            ::dup2(file_.handle(), STDERR_FILENO);
-        }
-    }
-    ~StandardError() { restore(); }
-
-    QByteArray text()
-    {
-        restore();
-        file_.seek(0);
-        return file_.readAll();
-    }
-
-  private:
-    void restore()
-    {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-            saved_ = -1;
-        }
-    }
-
-    QTemporaryFile file_;
-    int saved_ = -1;
 };
 
 } // namespace
