@@ -43,17 +43,26 @@ ONLY = None
 PROCESS_LIMITS = range(5, 9)
 
 
+def width(window):
+    found = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', window],
+                           capture_output=True, text=True, timeout=10)
+    fields = dict(line.split('=', 1) for line in found.stdout.split() if '=' in line)
+    return int(fields.get('WIDTH', 0))
+
+
 def ventolo_windows():
+    """The game's own window, 800 x 580 with --windowed; its message boxes,
+    titled "Ventolo" too, are narrower."""
     found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Ventolo$'],
                            capture_output=True, text=True, timeout=10)
-    return found.stdout.split()
+    return [w for w in found.stdout.split() if width(w) >= 800]
 
 
 def message_boxes(pid):
     """The visible windows of the game other than its own, by the game's pid."""
     found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)],
                            capture_output=True, text=True, timeout=10)
-    return [w for w in found.stdout.split() if w not in ventolo_windows()]
+    return [w for w in found.stdout.split() if 0 < width(w) < 800]
 
 
 class Start:
@@ -124,7 +133,7 @@ def foreign_folder(run_dir, log_dir):
         finally:
             game.close()
         check(not os.path.exists(marker), 'the game ran data/res.exe of its working directory')
-        return 'played, its own data/res.exe started'
+        return 'played; the folder\'s res.exe did not run'
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -134,7 +143,7 @@ def closed_streams(fds):
         def close():
             for fd in fds:
                 os.close(fd)
-        game = Start(run_dir, log_dir, f'closed {fds}', cwd='/', preexec=close)
+        game = Start(run_dir, log_dir, f'closed {fds}', cwd=run_dir, preexec=close)
         try:
             game.plays_and_ends()
         finally:
@@ -146,7 +155,7 @@ def closed_streams(fds):
 def no_runtime_folder(run_dir, log_dir):
     env = dict(os.environ)
     env.pop('XDG_RUNTIME_DIR', None)
-    game = Start(run_dir, log_dir, 'no XDG_RUNTIME_DIR', cwd='/', env=env)
+    game = Start(run_dir, log_dir, 'no XDG_RUNTIME_DIR', cwd=run_dir, env=env)
     try:
         game.plays_and_ends()
     finally:
@@ -222,7 +231,7 @@ def process_limit(limit):
         # The limit counts every task of the user: those it has already too.
         total = limit + (tasks_of(uid) if not become else 0)
         prefix = [*become, 'prlimit', f'--nproc={total}', '--']
-        game = Start(run_dir, log_dir, f'nproc {limit}', cwd='/', prefix=prefix, env=env)
+        game = Start(run_dir, log_dir, f'nproc {limit}', cwd=run_dir, prefix=prefix, env=env)
         try:
             def settled():
                 if game.process.poll() is not None:

@@ -65,12 +65,16 @@ class DetachedStartTest : public QObject {
     {
         // The programs started above are collected first.
         QTRY_VERIFY_WITH_TIMEOUT(childStates().isEmpty(), 20000);
+        // The program runs while the file "stay" is there; the folder goes
+        // with the test, however it ends, and the program with it.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString go = dir.filePath(QStringLiteral("go"));
+        QFile stay(dir.filePath(QStringLiteral("stay")));
+        QVERIFY(stay.open(QIODevice::WriteOnly));
+        stay.close();
         QFile script(dir.filePath(QStringLiteral("res.exe")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(go) +
+        script.write("#!/bin/sh\nwhile [ -e '" + QFile::encodeName(stay.fileName()) +
                      "' ]; do sleep 0.05; done\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
@@ -80,7 +84,7 @@ class DetachedStartTest : public QObject {
         QCOMPARE(childStates().size(), 1);
         QCOMPARE(threadCount(), threads);
 
-        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(stay.remove());
         QTRY_VERIFY_WITH_TIMEOUT(childStates().isEmpty(), 20000);
     }
 };
