@@ -69,6 +69,10 @@ set_tests_properties(test_doorbell test_doorbell_cs_CZ test_singleinstance test_
 ventolo_unit_test(test_commandline ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
 )
+
+ventolo_unit_test(test_terminationsignals ventolo_shell
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_terminationsignals.cpp
+)
 target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")
 
 ventolo_unit_test(test_detachedstart ventolo_game

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <system_error>
 
 QImage readImage(const QString& file)
 {
@@ -45,8 +46,12 @@ void Image::setPicture(const QPixmap& picture)
 void Image::preload()
 {
     if (picture_.isNull() && !resource_.isEmpty() && !decoding_.valid()) {
-        decoding_ =
-            std::async(std::launch::async, [resource = resource_] { return readImage(resource); });
+        try {
+            decoding_ = std::async(std::launch::async,
+                                   [resource = resource_] { return readImage(resource); });
+        } catch (const std::system_error&) {
+            // No thread to be had: picture() reads the file when asked.
+        }
     }
 }
 

@@ -22,6 +22,7 @@ class Image : public QWidget {
 
     // Starts decoding the picture on a thread of its own, so that the
     // caller can do other work meanwhile; picture() then waits for it.
+    // Without a thread to be had, picture() reads the file itself.
     void preload();
 
   signals:

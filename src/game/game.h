@@ -36,6 +36,8 @@ struct Shell {
     DisplayModes& display;
     const Services& services;
     const roster::Files& roster;
+    // Started once at start-up, never contacted again.
+    const QString& outsideProgram;
 };
 
 // Everything a handler may reach: the four screens and what they share. The

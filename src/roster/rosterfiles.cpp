@@ -52,6 +52,13 @@ std::optional<QString> lineFault(const QString& path)
 
 } // namespace
 
+Files Files::in(const QString& dataFolder)
+{
+    const QString folder = dataFolder + QLatin1Char('/');
+    return {folder + QStringLiteral("tvh.tip"), folder + QStringLiteral("ktvh.tip"),
+            folder + QStringLiteral("stvh.tip")};
+}
+
 std::optional<int> quality(const QString& line)
 {
     static const QRegularExpression whole(QStringLiteral("^-?\\d{1,6}$"));
@@ -66,8 +73,10 @@ std::optional<QString> fetchLine(const QString& path, int n)
     }
     std::optional<Line> line;
     for (int i = 1; i <= n; ++i) {
-        line = readLine(*file, i == n ? longestItem : 0);
-        if (!line) {
+        line = readLine(*file, longestItem);
+        // Past a line over the limit the file is not read on: its end may
+        // be gigabytes away.
+        if (!line || (i < n && line->longer)) {
             return std::nullopt;
         }
     }

@@ -9,15 +9,18 @@ namespace roster {
 constexpr int teamCount = 16;
 
 struct Files {
-    QString names = QStringLiteral("data/tvh.tip");
-    QString qualities = QStringLiteral("data/ktvh.tip");
-    QString stadiums = QStringLiteral("data/stvh.tip");
+    QString names;
+    QString qualities;
+    QString stadiums;
+
+    // The game's own three files in a data folder.
+    static Files in(const QString& dataFolder);
 };
 
 // Line n (from 1) of a Windows-1250 file: opened, read from the start and
-// closed on every call, so an edited file counts at the next fetch. A line
-// of any length counts as one; only the start of an overlong one is given.
-// Empty when the file cannot be read, is not a regular file or is shorter.
+// closed on every call, so an edited file counts at the next fetch. Only the
+// start of an overlong line is given. Empty when the file cannot be read, is
+// not a regular file, is shorter, or an overlong line comes before line n.
 std::optional<QString> fetchLine(const QString& path, int n);
 
 // A quality line's number: a whole number of at most six digits.

@@ -1,5 +1,6 @@
 #include "textlines.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,22 @@ namespace {
 
 // Lines are read in pieces of this size, whatever their length.
 constexpr qint64 chunkSize = 4096;
+
+// At most `most` bytes, fewer when a line end (kept) or the end of the file
+// comes first.
+QByteArray readUpTo(QIODevice& file, qint64 most)
+{
+    QByteArray bytes;
+    char chunk[chunkSize + 1];
+    while (bytes.size() < most && !bytes.endsWith('\n')) {
+        const qint64 got = file.readLine(chunk, std::min(chunkSize, most - bytes.size()) + 1);
+        if (got <= 0) {
+            break;
+        }
+        bytes.append(chunk, got);
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -30,32 +47,28 @@ std::unique_ptr<QFile> openRegularFile(const QString& path)
     return file;
 }
 
-std::optional<Line> readLine(QIODevice& file, qint64 keep)
+std::optional<Line> readLine(QIODevice& file, qint64 limit)
 {
     if (file.atEnd()) {
         return std::nullopt;
     }
+    QByteArray bytes = readUpTo(file, limit + 1);
+    // A line of exactly the limit may still end in CR LF: one byte more
+    // tells whether the CR ends it.
+    if (bytes.size() == limit + 1 && bytes.endsWith('\r')) {
+        bytes += readUpTo(file, 1);
+    }
+    const bool ended = bytes.endsWith('\n');
+    if (ended) {
+        bytes.chop(1);
+    }
+    if ((ended || file.atEnd()) && bytes.endsWith('\r')) {
+        bytes.chop(1);
+    }
     Line line;
-    qint64 length = 0;
-    // One byte more than asked is held, so that a CR before the LF can go.
-    for (QByteArray chunk = file.readLine(chunkSize); !chunk.isEmpty();
-         chunk = file.readLine(chunkSize)) {
-        const bool ends = chunk.endsWith('\n');
-        if (ends) {
-            chunk.chop(1);
-        }
-        line.start += chunk.left(std::max<qint64>(0, keep + 1 - line.start.size()));
-        length += chunk.size();
-        if (ends) {
-            break;
-        }
-    }
-    if (line.start.size() == length && line.start.endsWith('\r')) {
-        line.start.chop(1);
-        --length;
-    }
-    line.longer = length > keep;
-    line.start.truncate(keep);
+    line.longer = bytes.size() > limit;
+    bytes.truncate(limit);
+    line.start = bytes;
     return line;
 }
 

@@ -15,8 +15,9 @@ App::App(Parts parts)
       stage_(new Stage), window_(std::make_unique<GameWindow>(*stage_))
 {
     auto* menu = new MenuScreen;
-    shell_ = std::make_unique<Shell>(Shell{*stage_, *menu, random_, *parts_.messages,
-                                           *parts_.display, parts_.services, parts_.roster});
+    shell_ =
+        std::make_unique<Shell>(Shell{*stage_, *menu, random_, *parts_.messages, *parts_.display,
+                                      parts_.services, parts_.roster, parts_.outsideProgram});
     stage_->addScreen(menu);
     connectMenu(*shell_, [this]() -> Game& { return game(); });
 }

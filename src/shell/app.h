@@ -23,6 +23,7 @@ class App {
         std::unique_ptr<MessageSink> messages;
         Random::SeedSource seeds;
         roster::Files roster;
+        QString outsideProgram;
         // The player asked for a window: it never fills the screen at start.
         bool windowed = false;
     };

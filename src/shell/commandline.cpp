@@ -1,21 +1,36 @@
 #include "commandline.h"
 
+#include <QList>
+#include <QString>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int usageStatus = 2;
 
-// The refusal quotes the argument on one line, whatever bytes it holds.
+// The most of an argument that the refusal quotes.
+constexpr qsizetype quotedCharacters = 80;
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+
+// The refusal quotes the argument on one short line, whatever bytes it
+// holds: a control character (C0, DEL or C1, such as the terminal's CSI)
+// shows as '?', bytes that are no UTF-8 as U+FFFD, and the rest of a long
+// argument as "…".
 std::string oneLine(std::string_view argument)
 {
-    std::string text(argument);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            c = '?';
-        }
+    const QList<uint> characters =
+        QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())).toUcs4();
+    QString text;
+    for (qsizetype i = 0; i < std::min(characters.size(), quotedCharacters); ++i) {
+        const char32_t c = characters[i];
+        text += isControl(c) ? QString(QLatin1Char('?')) : QString::fromUcs4(&c, 1);
     }
-    return text;
+    if (characters.size() > quotedCharacters) {
+        text += QStringLiteral("…");
+    }
+    return text.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <system_error>
 
 namespace {
 
@@ -20,7 +21,14 @@ void warmUp()
 
 FontWarmUp::FontWarmUp()
 {
-    if (qGuiApp) {
+    if (!qGuiApp) {
+        return;
+    }
+    try {
         thread_ = std::jthread(warmUp);
+    } catch (const std::system_error&) {
+        // No thread to be had (the player's process limit): the first frame
+        // would read the fonts anyway, so they are read here.
+        warmUp();
     }
 }

@@ -1,13 +1,16 @@
 #include "app.h"
 #include "commandline.h"
+#include "datafolder.h"
 #include "display/nulldisplaymodes.h"
 #include "display/x11displaymodes.h"
 #include "displaycheck.h"
 #include "menuhandlers.h"
+#include "runtimewarning.h"
 #include "scaling.h"
 #include "screens/gamewindow.h"
 #include "screens/stage.h"
 #include "singleinstance.h"
+#include "standardstreams.h"
 #include "terminationsignals.h"
 #include "windowlosswatch.h"
 
@@ -33,12 +36,14 @@ std::unique_ptr<DisplayModes> displayModes(const CommandLine& commandLine)
 
 int main(int argc, char* argv[])
 {
+    openClosedStandardStreams();
     const CommandLine commandLine =
         parseCommandLine(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
     if (const auto status = answerWithoutPlaying(commandLine)) {
         return *status;
     }
     catchTerminationSignals();
+    warnOnceOfNoRuntimeFolder();
     chooseScaling(commandLine.windowed);
     NoDisplayWatch noDisplay;
     QApplication application(argc, argv);
@@ -52,11 +57,13 @@ int main(int argc, char* argv[])
     }
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
+    const QString data = dataFolder();
     App app({Services::desktop(),
              displayModes(commandLine),
              std::move(messages),
              {},
-             {},
+             roster::Files::in(data),
+             data + QStringLiteral("/res.exe"),
              commandLine.windowed});
     boxes.setParent(&app.stage());
     const auto konec = [&app] { app.stage().dispatch([&app] { menu_konec_Click(app.shell()); }); };

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString outsideProgram = QStringLiteral("data/res.exe");
 const QUrl leagueSite(QStringLiteral("https://liga.example.org/"));
 const QUrl authorsSite(QStringLiteral("https://www.example.org/"));
 const QString noBrowserMessage =
@@ -48,9 +47,9 @@ void openSite(Shell& shell, const QUrl& site)
 
 bool menu_Form_Load(Shell& shell)
 {
-    if (!shell.services.startProgram(outsideProgram)) {
+    if (!shell.services.startProgram(shell.outsideProgram)) {
         shell.messages.show(
-            QStringLiteral("Program %1 nelze spustit, hra proto končí.").arg(outsideProgram));
+            QStringLiteral("Program %1 nelze spustit, hra proto končí.").arg(shell.outsideProgram));
         return false;
     }
     if (const auto fault = roster::findFault(shell.roster)) {

@@ -1,6 +1,7 @@
 #include "terminationsignals.h"
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,9 +13,12 @@ int signalPipe[2] = {-1, -1};
 
 void notify(int)
 {
+    // The signal may come between a call and the read of its errno.
+    const int saved = errno;
     const char byte = 1;
     // A full pipe already holds a request to end.
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
 }
 
 void drain()

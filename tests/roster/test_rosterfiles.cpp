@@ -1,5 +1,7 @@
 #include "roster/rosterfiles.h"
+#include "roster/textlines.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -39,6 +41,33 @@ QByteArray qualitiesWithLine(int line, const QByteArray& text)
     }
     return bytes;
 }
+
+// A device that serves some bytes, then one byte over and over, and counts
+// what it has served.
+class EndlessLine : public QIODevice {
+  public:
+    EndlessLine(QByteArray before, char filler) : before_(std::move(before)), filler_(filler) {}
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + (1 << 30); }
+    qint64 served() const { return served_; }
+
+  protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        for (qint64 i = 0; i < most; ++i) {
+            data[i] = served_ < before_.size() ? before_[served_] : filler_;
+            ++served_;
+        }
+        return most;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray before_;
+    char filler_;
+    qint64 served_ = 0;
+};
 
 class RosterFilesTest : public QObject {
     Q_OBJECT
@@ -135,9 +164,9 @@ class RosterFilesTest : public QObject {
                                            << 2 << QString::fromLatin1(longName);
         QTest::newRow("the line after a long one") << "T1\r\n" + longName + "\r\nT3\r\n"
                                                    << 3 << QStringLiteral("T3");
-        QTest::newRow("the line after a very long one")
+        QTest::newRow("the start of a very long one")
             << "T1\r\n" + QByteArray(300000, 'x') + "\r\nT3\r\n"
-            << 3 << QStringLiteral("T3");
+            << 2 << QString(65536, QLatin1Char('x'));
     }
     void fetchLine()
     {
@@ -146,6 +175,73 @@ class RosterFilesTest : public QObject {
         QFETCH(QString, text);
         const QString file = write(QStringLiteral("jmena.tip"), bytes);
         QCOMPARE(roster::fetchLine(file, line), std::optional<QString>(text));
+    }
+
+    // A line over the limit is not read to its end, so nothing after it
+    // can be found: its end may be gigabytes away.
+    void nothingPastAVeryLongLine()
+    {
+        const QString file =
+            write(QStringLiteral("jmena.tip"), "T1\r\n" + QByteArray(300000, 'x') + "\r\nT3\r\n");
+        QVERIFY(!roster::fetchLine(file, 3));
+    }
+
+    // A line with no end at all: read to the limit and one byte more, then
+    // reported as too long. The CR of a line that fills the limit needs one
+    // byte more to tell whether an LF follows.
+    void anEndlessLineIsReadOnlyPastItsLimit_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<char>("filler");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("mostRead");
+
+        QTest::newRow("no line allowed") << QByteArray() << 'x' << qint64(0) << qint64(1);
+        QTest::newRow("a name's limit") << QByteArray() << 'x' << qint64(65536) << qint64(65537);
+        QTest::newRow("after a whole line")
+            << QByteArray("Prvn\xED\r\n") << 'x' << qint64(100) << qint64(7 + 101);
+        QTest::newRow("endless CRs") << QByteArray() << '\r' << qint64(10) << qint64(12);
+    }
+    void anEndlessLineIsReadOnlyPastItsLimit()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(char, filler);
+        QFETCH(qint64, limit);
+        QFETCH(qint64, mostRead);
+
+        EndlessLine device(before, filler);
+        QVERIFY(device.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        if (!before.isEmpty()) {
+            const std::optional<roster::Line> first = roster::readLine(device, limit);
+            QVERIFY(first && !first->longer);
+            QCOMPARE(first->start, before.chopped(2));
+        }
+        const std::optional<roster::Line> line = roster::readLine(device, limit);
+        QVERIFY(line);
+        QVERIFY(line->longer);
+        QCOMPARE(line->start, QByteArray(limit, filler));
+        QVERIFY2(device.served() <= mostRead, QByteArray::number(device.served()));
+    }
+
+    // The lines that fill the limit exactly are whole, with any line end.
+    void aLineOfExactlyTheLimitIsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("CR LF") << QByteArray("\r\nT2\r\n");
+        QTest::newRow("LF") << QByteArray("\nT2\r\n");
+        QTest::newRow("CR at the end of the file") << QByteArray("\r");
+        QTest::newRow("the end of the file") << QByteArray();
+    }
+    void aLineOfExactlyTheLimitIsWhole()
+    {
+        QFETCH(QByteArray, ending);
+        QBuffer buffer;
+        buffer.setData(QByteArray(10, 'x') + ending);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const std::optional<roster::Line> line = roster::readLine(buffer, 10);
+        QVERIFY(line);
+        QVERIFY(!line->longer);
+        QCOMPARE(line->start, QByteArray(10, 'x'));
     }
 
     void nothingPastTheEndOrWithoutFile()

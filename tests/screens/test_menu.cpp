@@ -39,7 +39,7 @@ class MenuTest : public QObject {
         TestGame t;
         QVERIFY(t.start());
         Game& g = t.game();
-        QCOMPARE(t.startedPrograms, QStringList{QStringLiteral("data/res.exe")});
+        QCOMPARE(t.startedPrograms, QStringList{TestGame::outsideProgram});
         QCOMPARE(g.menu.sirka->caption(), QStringLiteral("1024"));
         QCOMPARE(g.menu.vyska->caption(), QStringLiteral("768"));
         QCOMPARE(t.display().requests.size(), std::size_t{1});

@@ -74,6 +74,24 @@ void CommandLineTest::refusalIsOneLineNamingTheArgument_data()
     QTest::newRow("line breaks") << QByteArray("--a\nb\r")
                                  << QByteArray(
                                         "ventolo: neznámá volba --a?b? (viz ventolo --help)");
+    // U+009B is the terminal's CSI: "ESC [" in one character.
+    QTest::newRow("C1 controls") << QByteArray("--a\xC2\x9B"
+                                               "2J\xC2\x85\x7F")
+                                 << QByteArray(
+                                        "ventolo: neznámá volba --a?2J?? (viz ventolo --help)");
+    QTest::newRow("bytes that are no UTF-8") << QByteArray("--\x9B"
+                                                           "31m")
+                                             << QByteArray("ventolo: neznámá volba --\xEF\xBF\xBD"
+                                                           "31m (viz ventolo --help)");
+    const QByteArray eighty = "--" + QByteArray(78, 'x');
+    QTest::newRow("80 characters whole")
+        << eighty << "ventolo: neznámá volba " + eighty + " (viz ventolo --help)";
+    QTest::newRow("a long one cut at 80")
+        << eighty + QByteArray(128 * 1024, 'y')
+        << "ventolo: neznámá volba " + eighty + "… (viz ventolo --help)";
+    const QByteArray czech = QString(100, QChar(0x159)).toUtf8(); // ř
+    QTest::newRow("80 Czech letters")
+        << czech << "ventolo: nečekaný argument „" + czech.left(160) + "…“ (viz ventolo --help)";
 }
 
 void CommandLineTest::refusalIsOneLineNamingTheArgument()

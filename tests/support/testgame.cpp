@@ -28,16 +28,13 @@ TestGame::TestGame(roster::Files files, std::uint32_t firstSeed)
     services.quit = [this] { ++quits; };
     auto seeds = [next = firstSeed]() mutable { return next++; };
     app_ = std::make_unique<App>(App::Parts{std::move(services), std::move(display),
-                                            std::move(messages), seeds, std::move(files)});
+                                            std::move(messages), seeds, std::move(files),
+                                            outsideProgram});
 }
 
 roster::Files TestGame::repositoryRoster() { return rosterIn(QStringLiteral(VENTOLO_DATA_DIR)); }
 
-roster::Files TestGame::rosterIn(const QString& folder)
-{
-    return {folder + QStringLiteral("/tvh.tip"), folder + QStringLiteral("/ktvh.tip"),
-            folder + QStringLiteral("/stvh.tip")};
-}
+roster::Files TestGame::rosterIn(const QString& folder) { return roster::Files::in(folder); }
 
 roster::Files TestGame::rosterCopiedTo(const QString& folder)
 {

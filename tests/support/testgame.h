@@ -20,6 +20,9 @@ class TestGame {
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
+    // Only recorded, never started.
+    static inline const QString outsideProgram = QStringLiteral("/hra/data/res.exe");
+
     static roster::Files repositoryRoster();
     static roster::Files rosterIn(const QString& folder);
     // The repository's roster copied into a folder, to be spoilt there.

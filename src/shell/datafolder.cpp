@@ -1,0 +1,5 @@
+#include "datafolder.h"
+
+#include <QCoreApplication>
+
+QString dataFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/data"); }
