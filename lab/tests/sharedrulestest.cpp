@@ -72,10 +72,11 @@ Played labPlayed(const lab::MatchRecord& record)
 
 std::unique_ptr<App> gameSeededWith(std::uint32_t seed)
 {
-    // Every reseed of the game gives this seed.
-    return std::unique_ptr<App>(
-        new App({Services{}, std::make_unique<NullDisplayModes>(),
-                 std::make_unique<RecordingSink>(), [seed] { return seed; }, roster::Files{}}));
+    // Every reseed of the game gives this seed. Never started: it reads no
+    // roster and starts no program.
+    return std::unique_ptr<App>(new App({Services{}, std::make_unique<NullDisplayModes>(),
+                                         std::make_unique<RecordingSink>(), [seed] { return seed; },
+                                         roster::Files{}, QString{}}));
 }
 
 void setQualities(MatchScreen& screen, int home, int away)
