@@ -14,7 +14,6 @@ DIR is the folder that holds the ventolo binary, ventolo-guard and data/
 when every ending gave the display back as expected.
 """
 
-import argparse
 import ctypes
 import os
 import resource
@@ -25,8 +24,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (NO_SESSION_BUS, Failure, check, die_with_parent, end_group,  # noqa: E402
-                  ended_cleanly, run, screen_size, start_x_server, wait_for)
+from play import (NO_SESSION_BUS, Failure, check, command_line, die_with_parent,  # noqa: E402
+                  end_group, ended_cleanly, read_command_line, run, screen_size, start_x_server,
+                  wait_for)
 
 DESKTOP = (1024, 768)
 GAME = (800, 600)
@@ -322,21 +322,31 @@ def display_after(expected):
     return shown(size)
 
 
+def after_the_end(game, keep, expected, clean_exit=True):
+    """What the display shows once the game has ended and its helpers are
+    gone; the game must have ended cleanly where asked."""
+    code = game.wait_end()
+    settle(keep)
+    after = display_after(expected)
+    check(not clean_exit or ended_cleanly(code, game.output()),
+          f'the game ended with status {code}:\n{game.output()}')
+    return after
+
+
+def close_and_restore(game):
+    game.close()
+    if screen_size() != DESKTOP:
+        set_mode(DESKTOP)
+
+
 def run_ending(ending, run_dir, log_dir, x, keep):
     game = Game(run_dir, log_dir, ending.name)
     try:
         game.wait_ready()
         ending.end(game, x)
-        code = game.wait_end()
-        settle(keep)
-        after = display_after(ending.after)
-        check(not ending.clean_exit or ended_cleanly(code, game.output()),
-              f'the game ended with status {code}:\n{game.output()}')
-        return after
+        return after_the_end(game, keep, ending.after, ending.clean_exit)
     finally:
-        game.close()
-        if screen_size() != DESKTOP:
-            set_mode(DESKTOP)
+        close_and_restore(game)
 
 
 def second_game(run_dir, log_dir, x, keep):
@@ -358,11 +368,7 @@ def second_game(run_dir, log_dir, x, keep):
         x.destroy(cover)
         cover = None
         konec(first, x)
-        code = first.wait_end()
-        check(ended_cleanly(code, first.output()),
-              f'the first game ended with status {code}:\n{first.output()}')
-        settle(keep)
-        return display_after(DESKTOP)
+        return after_the_end(first, keep, DESKTOP)
     finally:
         if cover is not None:
             x.destroy(cover)
@@ -381,16 +387,9 @@ def desktop_at_game_size(run_dir, log_dir, keep):
         game.wait_ready(guarded=False)
         set_mode(BY_HAND)
         os.kill(game.pid, signal.SIGTERM)
-        code = game.wait_end()
-        settle(keep)
-        after = display_after(GAME)
-        check(ended_cleanly(code, game.output()),
-              f'the game ended with status {code}:\n{game.output()}')
-        return after
+        return after_the_end(game, keep, GAME)
     finally:
-        game.close()
-        if screen_size() != DESKTOP:
-            set_mode(DESKTOP)
+        close_and_restore(game)
 
 
 def signal_while_starting(delay, run_dir, log_dir, keep):
@@ -398,9 +397,7 @@ def signal_while_starting(delay, run_dir, log_dir, keep):
     try:
         time.sleep(delay)
         os.kill(game.pid, signal.SIGHUP)
-        game.wait_end()
-        settle(keep)
-        return display_after(DESKTOP)
+        return after_the_end(game, keep, DESKTOP, clean_exit=False)
     finally:
         game.close()
 
@@ -469,18 +466,11 @@ def play_endings(run_dir):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
-    parser.add_argument('--only', help='run only the endings whose name holds this text')
-    args = parser.parse_args()
+    args = read_command_line(command_line(__doc__, only='endings'))
     global ONLY
     ONLY = args.only
-    # ctest ends a test with SIGTERM on timeout; the cleanup must still run.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
-        return play_endings(os.path.abspath(args.run_dir))
+        return play_endings(args.run_dir)
     except Failure as failure:
         print(f'FAILED: {failure}')
         return 1

@@ -19,7 +19,6 @@ starts are about. Prints one line per start; the exit code is 0 only when
 every start went as expected.
 """
 
-import argparse
 import os
 import pwd
 import shutil
@@ -30,8 +29,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (NO_SESSION_BUS, Failure, check, die_with_parent, end_group,  # noqa: E402
-                  ended_cleanly, start_x_server, wait_for)
+from play import (NO_SESSION_BUS, Failure, check, command_line, die_with_parent,  # noqa: E402
+                  end_group, ended_cleanly, read_command_line, start_x_server, wait_for)
 
 START_SECONDS = 30          # sanitizer builds start slowly on a busy machine
 END_SECONDS = 15
@@ -299,18 +298,11 @@ def run_starts(run_dir):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
-    parser.add_argument('--only', help='run only the starts whose name holds this text')
-    args = parser.parse_args()
+    args = read_command_line(command_line(__doc__, only='starts'))
     global ONLY
     ONLY = args.only
-    # ctest ends a test with SIGTERM on timeout; the cleanup must still run.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     try:
-        return run_starts(os.path.abspath(args.run_dir))
+        return run_starts(args.run_dir)
     except Failure as failure:
         print(f'FAILED: {failure}')
         return 1

@@ -16,10 +16,8 @@ Screenshots go to --shots, else $VENTOLO_E2E_SHOTS, else a new temporary folder.
 The exit code is 0 only when every check held.
 """
 
-import argparse
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
@@ -27,8 +25,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play import (HOVER_GREEN, MODE_800X600, NO_SESSION_BUS, STEP_SECONDS, Failure,  # noqa: E402
-                  check, die_with_parent, end_group, end_process, game_windows, log, pixels,
-                  run, screen_size, start_x_server, wait_for)
+                  check, command_line, die_with_parent, end_group, end_process, game_windows, log,
+                  pixels, read_command_line, run, screen_size, start_x_server, wait_for)
 
 # Large enough for the window at 200 %.
 DESKTOP = (1920, 1200)
@@ -195,18 +193,11 @@ def play_case(case, desktop, run_dir, shots):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
-    parser.add_argument('--shots')
-    args = parser.parse_args()
-    # ctest ends a test with SIGTERM on timeout; the cleanup must still run.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    args = read_command_line(command_line(__doc__, shots=True))
 
     shots = args.shots or os.environ.get('VENTOLO_E2E_SHOTS') or tempfile.mkdtemp(prefix='ventolo-hidpi-')
     os.makedirs(shots, exist_ok=True)
-    run_dir = os.path.abspath(args.run_dir)
+    run_dir = args.run_dir
     for name in FOREIGN:
         os.environ.pop(name, None)
     os.environ['DBUS_SESSION_BUS_ADDRESS'] = NO_SESSION_BUS

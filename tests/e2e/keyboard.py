@@ -9,16 +9,14 @@ screens are read through AT-SPI as play.py reads them.
     keyboard.py [--run-dir DIR] [--shots DIR]
 """
 
-import argparse
 import os
-import signal
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play import (DESKTOP_SIZE, HOVER_GREEN, MATCH_SECONDS, TIPS, Failure, Player,  # noqa: E402
-                  check, ended_cleanly, format_amount, inside_session, log, outside, parse_amount,
-                  run, screen_size, settled, wait_for, wins)
+                  check, command_line, ended_cleanly, format_amount, inside_session, log, outside,
+                  parse_amount, read_command_line, run, screen_size, settled, wait_for, wins)
 
 RING_GREEN = HOVER_GREEN
 # Long enough for a key that wrongly started something to show on the screen.
@@ -209,13 +207,7 @@ def inside(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
-    parser.add_argument('--shots')
-    parser.add_argument('--inside', action='store_true', help=argparse.SUPPRESS)
-    args = parser.parse_args()
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    args = read_command_line(command_line(__doc__, shots=True, inside=True))
     return inside(args) if args.inside else outside(args, os.path.abspath(__file__))
 
 

@@ -52,6 +52,31 @@ NO_SESSION_BUS = 'unix:path=/nonexistent/ventolo-no-session-bus'
 MARK_COLOURS = {(0, 255, 0): 'green', (255, 0, 0): 'red', (255, 255, 255): 'white'}
 
 
+def command_line(doc, *, shots=False, inside=False, only=None):
+    """The options every end-to-end script shares: --run-dir, and as asked
+    --shots, the hidden --inside of a script that runs itself in its own
+    session, and --only TEXT to pick the cases whose name holds it."""
+    parser = argparse.ArgumentParser(description=doc,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
+    if shots:
+        parser.add_argument('--shots')
+    if inside:
+        parser.add_argument('--inside', action='store_true', help=argparse.SUPPRESS)
+    if only:
+        parser.add_argument('--only', help=f'run only the {only} whose name holds this text')
+    return parser
+
+
+def read_command_line(parser):
+    args = parser.parse_args()
+    args.run_dir = os.path.abspath(args.run_dir)
+    # ctest ends a test with SIGTERM on timeout; the cleanup must still run.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    return args
+
+
 class Failure(Exception):
     pass
 
@@ -439,13 +464,18 @@ class Player:
         wait_for(f'{box.name} to read {text!r}',
                  lambda: self.one('text', x=box.x, y=box.y).text == text)
 
-    def dismiss_message(self, expected):
-        """Reads the game's message box, then closes it with Enter."""
+    def read_message(self, expected):
+        """The game's message with this text, in a box titled Ventolo."""
         message = wait_for(f'the message "{expected}"',
                            lambda: (self.find('label', expected) or [None])[0])
         dialogs = [n for n in self.nodes() if n.role in ('alert', 'dialog')]
         check(dialogs and dialogs[0].name == 'Ventolo',
               f'the message "{expected}" is not in a box titled Ventolo: {dialogs}')
+        return message
+
+    def dismiss_message(self, expected):
+        """Reads the game's message box, then closes it with Enter."""
+        message = self.read_message(expected)
         boxes = [w for w in game_windows() if w != self.window]
         check(len(boxes) == 1, f'expected one message window besides the game, found {boxes}')
         self.focus_window(boxes[0])
@@ -867,16 +897,10 @@ def inside(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
-    parser.add_argument('--shots')
+    parser = command_line(__doc__, shots=True, inside=True)
     parser.add_argument('--windowed', action='store_true',
                         help='play windowed: the menu and one friendly match at the desktop size')
-    parser.add_argument('--inside', action='store_true', help=argparse.SUPPRESS)
-    args = parser.parse_args()
-    # ctest ends a test with SIGTERM on timeout; the cleanup must still run.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    args = read_command_line(parser)
     return inside(args) if args.inside else outside(args)
 
 

@@ -26,7 +26,6 @@ DIR is the folder that holds the ventolo binary and data/ (default: build/run).
 The exit code is 0 only when every check held.
 """
 
-import argparse
 import contextlib
 import os
 import re
@@ -39,9 +38,9 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from play import (HOVER_GREEN, STEP_SECONDS, Failure, Player,  # noqa: E402
-                  check, die_with_parent, end_group, end_process, ended_cleanly, log, run,
-                  start_accessibility_bus, start_x_server, wait_for)
+from play import (HOVER_GREEN, STEP_SECONDS, Failure, Player, check, command_line,  # noqa: E402
+                  die_with_parent, end_group, end_process, ended_cleanly, log, read_command_line,
+                  run, start_accessibility_bus, start_x_server, wait_for)
 
 OUTPUT = (1920, 1080)
 PAGE = (800, 580)
@@ -314,11 +313,7 @@ class ScaledPlayer(Player):
         return self.weston.screenshot(os.path.join(self.shots, f'{self.name}-{self.shot_count:02d}-{name}.png'))
 
     def dismiss_message(self, expected):
-        message = wait_for(f'the message "{expected}"',
-                           lambda: (self.find('label', expected) or [None])[0])
-        dialogs = [n for n in self.nodes() if n.role in ('alert', 'dialog')]
-        check(dialogs and dialogs[0].name == 'Ventolo',
-              f'the message "{expected}" is not in a box titled Ventolo: {dialogs}')
+        message = self.read_message(expected)
         if not self.messages_seen:
             self.shot('message')
         self.messages_seen += 1
@@ -488,16 +483,7 @@ def inside(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument('--run-dir', default=os.path.join(here, '..', '..', 'build', 'run'))
-    parser.add_argument('--shots')
-    parser.add_argument('--inside', action='store_true', help=argparse.SUPPRESS)
-    args = parser.parse_args()
-    # ctest ends a test with SIGTERM on timeout; the cleanup must still run.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    args.run_dir = os.path.abspath(args.run_dir)
+    args = read_command_line(command_line(__doc__, shots=True, inside=True))
     args.shots = os.path.abspath(args.shots or os.environ.get('VENTOLO_E2E_SHOTS')
                                  or tempfile.mkdtemp(prefix='ventolo-wayland-'))
     os.makedirs(args.shots, exist_ok=True)
