@@ -1,5 +1,5 @@
 // Qt before Xlib, whose macros clash with Qt's names.
-#include <QSocketNotifier>
+#include "common/childwatch.h"
 
 #include "displayguard.h"
 
@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -87,38 +85,12 @@ std::unique_ptr<DisplayGuard> DisplayGuard::start(const std::string& program,
     return std::unique_ptr<DisplayGuard>(new DisplayGuard(ends[1], pid));
 }
 
-DisplayGuard::DisplayGuard(int pipe, pid_t pid) : pipe_(pipe), pid_(pid)
+DisplayGuard::DisplayGuard(int pipe, pid_t pid)
+    : pipe_(pipe), watch_(std::make_unique<ChildWatch>(pid, [] {
+          std::fputs("Ventolo: hlídač displeje skončil, displej není hlídán.\n", stderr);
+      }))
 {
-    // Through syscall, as this C library's header declares pidfd_open
-    // without C linkage. Without pidfds (an old kernel) nobody watches, and
-    // the guard is reaped at the game's end at the latest.
-    pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-    if (pidfd_ < 0) {
-        return;
-    }
-    watch_ = std::make_unique<QSocketNotifier>(pidfd_, QSocketNotifier::Read);
-    QObject::connect(watch_.get(), &QSocketNotifier::activated, watch_.get(), [this] { ended(); });
 }
 
-void DisplayGuard::ended()
-{
-    watch_->setEnabled(false);
-    // Gone for good: its number must not be waited for again.
-    ::waitpid(pid_, nullptr, WNOHANG);
-    reaped_ = true;
-    std::fputs("Ventolo: hlídač displeje skončil, displej není hlídán.\n", stderr);
-}
-
-DisplayGuard::~DisplayGuard()
-{
-    watch_.reset();
-    if (pidfd_ >= 0) {
-        ::close(pidfd_);
-    }
-    ::close(pipe_);
-    // A guard that is done already is reaped here; one still looking at the
-    // display goes on alone and ends by itself.
-    if (!reaped_) {
-        ::waitpid(pid_, nullptr, WNOHANG);
-    }
-}
+// A guard still looking at the display goes on alone and ends by itself.
+DisplayGuard::~DisplayGuard() { ::close(pipe_); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
-class QSocketNotifier;
+class ChildWatch;
 
 // The game's side of the display guard: a child process that waits for the
 // game to end, however it ends, and puts the saved CRTC back if the game's
@@ -26,11 +26,8 @@ class DisplayGuard {
 
   private:
     DisplayGuard(int pipe, pid_t pid);
-    void ended();
 
     int pipe_;
-    pid_t pid_;
-    bool reaped_ = false;
-    int pidfd_ = -1;
-    std::unique_ptr<QSocketNotifier> watch_;
+    // Reaps the guard once it ends, and then tells the player.
+    std::unique_ptr<ChildWatch> watch_;
 };

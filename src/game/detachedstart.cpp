@@ -1,15 +1,11 @@
 #include "detachedstart.h"
 
+#include "common/childwatch.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
-#include <QTimer>
-
 #include <csignal>
 #include <spawn.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -41,55 +37,6 @@ class CleanStart {
     posix_spawnattr_t attributes_;
 };
 
-// Collects a child's exit status on the event loop once it has ended, then
-// goes. The kernel reports the end on a pidfd; where it has none, the child
-// is asked after once a second.
-class Reaper : public QObject {
-  public:
-    Reaper(pid_t pid, QObject* parent) : QObject(parent), pid_(pid)
-    {
-        pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-        if (pidfd_ >= 0) {
-            auto* ended = new QSocketNotifier(pidfd_, QSocketNotifier::Read, this);
-            connect(ended, &QSocketNotifier::activated, this, &Reaper::reap);
-        } else {
-            auto* ask = new QTimer(this);
-            connect(ask, &QTimer::timeout, this, &Reaper::reap);
-            ask->start(1000);
-        }
-    }
-    ~Reaper() override
-    {
-        if (pidfd_ >= 0) {
-            ::close(pidfd_);
-        }
-    }
-    Reaper(const Reaper&) = delete;
-    Reaper& operator=(const Reaper&) = delete;
-
-  private:
-    void reap()
-    {
-        // Zero while it runs; its pid, or an error when somebody else took
-        // its status, once it has ended.
-        if (done_ || ::waitpid(pid_, nullptr, WNOHANG) == 0) {
-            return;
-        }
-        done_ = true;
-        if (auto* ended = findChild<QSocketNotifier*>()) {
-            ended->setEnabled(false);
-        }
-        if (auto* ask = findChild<QTimer*>()) {
-            ask->stop();
-        }
-        deleteLater();
-    }
-
-    pid_t pid_;
-    int pidfd_ = -1;
-    bool done_ = false;
-};
-
 } // namespace
 
 bool startDetached(const QString& program)
@@ -105,8 +52,8 @@ bool startDetached(const QString& program)
     }
     // Without an event loop nothing can collect it; the game that ends
     // leaves it to init.
-    if (QCoreApplication::instance()) {
-        new Reaper(pid, QCoreApplication::instance());
+    if (QObject* app = QCoreApplication::instance()) {
+        ChildWatch::reapWhenEnded(pid, app);
     }
     return true;
 }
