@@ -1,4 +1,5 @@
 #include "shell/doorbell.h"
+#include "support/unixaddress.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -14,18 +15,10 @@
 
 namespace {
 
-sockaddr_un addressOf(const QByteArray& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return address;
-}
-
 // A game that was killed leaves its socket file with nobody behind it.
 void leaveSocketOfDeadGame(const QByteArray& path)
 {
-    const sockaddr_un address = addressOf(path);
+    const sockaddr_un address = unixAddress(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
     ::close(fd);
@@ -34,7 +27,7 @@ void leaveSocketOfDeadGame(const QByteArray& path)
 // A game that is stopped or hung: it listens, but never takes a ring.
 int listenWithoutAnswering(const QByteArray& path, int backlog)
 {
-    const sockaddr_un address = addressOf(path);
+    const sockaddr_un address = unixAddress(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd, backlog) != 0) {

@@ -1,5 +1,6 @@
 #include "shell/singleinstance.h"
 #include "support/standarderror.h"
+#include "support/unixaddress.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,19 +81,11 @@ void leave(const QString& path, Leftover leftover)
     }
 }
 
-sockaddr_un addressOf(const QByteArray& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return address;
-}
-
 // Rings by hand and waits until the game has taken the ring: the bell
 // closes each caller once it has answered.
 bool ringAndWaitForAnswer(const QByteArray& path)
 {
-    const sockaddr_un address = addressOf(path);
+    const sockaddr_un address = unixAddress(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
@@ -110,7 +103,7 @@ bool ringAndWaitForAnswer(const QByteArray& path)
 struct StoppedGame {
     explicit StoppedGame(const QByteArray& path)
     {
-        const sockaddr_un address = addressOf(path);
+        const sockaddr_un address = unixAddress(path);
         const auto* at = reinterpret_cast<const sockaddr*>(&address);
         bell = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         caller = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
