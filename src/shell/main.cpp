@@ -103,8 +103,9 @@ int main(int argc, char* argv[])
     // Scaled to nothing or past what the display takes, the window would
     // never be shown while the game held the display's lock.
     if (!pageFitsAWindow(app.window().devicePixelRatioF())) {
-        std::fprintf(stderr, "Ventolo: okno hry nelze vytvořit (měřítko %s), hra proto končí.\n",
-                     qPrintable(QString::number(app.window().devicePixelRatioF())));
+        std::fputs("Ventolo: okno hry nelze při tomto měřítku vytvořit (QT_SCALE_FACTOR, "
+                   "QT_SCREEN_SCALE_FACTORS), hra proto končí.\n",
+                   stderr);
         return 1;
     }
     if (!app.start()) {

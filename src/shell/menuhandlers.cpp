@@ -59,20 +59,21 @@ bool refuseStart(Shell& shell, const QString& why)
 
 bool menu_Form_Load(Shell& shell)
 {
-    // Another user's program would run as the player.
+    // Another user's program would run as the player, another user's
+    // roster play its games: checked before anything runs.
     const OwnedPath program = checkOwnership(shell.outsideProgram);
     if (!program.owned()) {
         return refuseStart(
             shell, program.whyForeign() +
                        QStringLiteral(" Program %1 proto hra nespustí a končí.").arg(program.path));
     }
+    if (const auto foreign = rosterNotOwned(shell.roster)) {
+        return refuseStart(shell, *foreign + QStringLiteral(" Hra končí."));
+    }
     if (!shell.services.startProgram(program.path)) {
         return refuseStart(
             shell,
             QStringLiteral("Program %1 nelze spustit, hra proto končí.").arg(shell.outsideProgram));
-    }
-    if (const auto foreign = rosterNotOwned(shell.roster)) {
-        return refuseStart(shell, *foreign + QStringLiteral(" Hra končí."));
     }
     if (const auto fault = roster::findFault(shell.roster)) {
         return refuseStart(shell, *fault + QStringLiteral(" Hra proto končí."));

@@ -460,6 +460,20 @@ def scale_factor(value):
     return start
 
 
+def no_window_can_be_made(run_dir, log_dir):
+    """A scale at which no window can hold the page: the game says so and
+    ends, rather than hold the display's lock with no window."""
+    env = dict(os.environ, QT_SCREEN_SCALE_FACTORS='1e308')
+    game = Start(run_dir, log_dir, 'no window', cwd=run_dir, env=env)
+    try:
+        code = game.wait_end()
+        check(code == 1 and 'okno hry nelze' in game.output(),
+              f'the game ended with status {code}:\n{game.output()}')
+        return 'said so, status 1'
+    finally:
+        game.close()
+
+
 def open_files(soft, hard):
     def start(run_dir, log_dir):
         def limit():
@@ -507,8 +521,17 @@ def without_proc(by_descriptor):
                      command=command)
         try:
             if not by_descriptor:
-                game.plays_and_ends()
-                return 'played, its own data/ found'
+                game.wait_shown()
+                os.kill(game.process.pid, signal.SIGTERM)
+                code = game.wait_end()
+                said = game.output()
+                # A sanitizer build cannot check for leaks without /proc.
+                blind = 'LeakSanitizer has encountered a fatal error' in said and \
+                    'Can\'t open /proc' in said
+                check(code == 0 or blind, f'the game ended with status {code}:\n{said}')
+                check('/data/res.exe' not in said, f'the game looked for /data:\n{said}')
+                return 'played, its own data/ found' + (
+                    ' (the sanitizer\'s leak check cannot run without /proc)' if blind else '')
             code = game.wait_end()
             said = game.output()
             check(code == 1 and '/proc' in said and '/data/res.exe' not in said,
@@ -546,6 +569,8 @@ STARTS = [
         lambda run: os.chmod(run, 0o775), '', refused=False)),
 ] + [(f'QT_SCALE_FACTOR={value}', scale_factor(value)) for value in ('0', 'nan', 'inf', '1e308')
      ] + [
+    ('a scale at which no window can be made (QT_SCREEN_SCALE_FACTORS=1e308)',
+     no_window_can_be_made),
     ('at most 12 open files (ulimit -n 12)', open_files(12, 12)),
     ('a soft limit of 12 open files under a higher hard one', open_files(12, 4096)),
     ('without /proc, started by a name that is no file', without_proc(False)),
