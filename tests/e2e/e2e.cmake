@@ -23,7 +23,9 @@ ventolo_e2e_test(e2e_play play.py 300 --shots ${shots}/play-@LOCALE@)
 ventolo_e2e_test(e2e_hidpi hidpi.py 180 --shots ${shots}/hidpi-@LOCALE@)
 ventolo_e2e_test(e2e_endings endings.py 420)
 # Starts in conditions somebody else chose: a foreign working directory with
-# a data/ of its own, closed standard streams, the limit of processes.
+# a data/ of its own, closed standard streams, the lock's place taken, run
+# folders others can change, unsound scales, few open files, no /proc, the
+# limit of processes.
 ventolo_e2e_test(e2e_harshstarts harshstarts.py 720)
 # The menu, a friendly match and a whole ticket with the keyboard alone.
 ventolo_e2e_test(e2e_keyboard keyboard.py 300 --shots ${shots}/keyboard-@LOCALE@)

@@ -6,6 +6,17 @@ and checks that it plays and ends normally each time:
   own, whose res.exe leaves a mark: the game must run its own, beside it;
 - with standard input, standard error, or all three standard streams closed;
 - without XDG_RUNTIME_DIR, which Qt warns of: the player reads it once;
+  with one of another user: played, warned once;
+- twice where the lock has no ordinary place (the fallback runtime folder
+  made by another user, a folder or a dangling link where the lock goes, a
+  DISPLAY too long for a file name): never two games at once;
+- from copies of its run folder that others could change (data/, res.exe, a
+  roster file, the folder itself through its group): refused with the path
+  named, nothing run; one that only the player's own group can write plays;
+- with QT_SCALE_FACTOR 0, nan, inf, 1e308 (played, told once), at a scale no
+  window can hold (said, status 1), at 12 open files (said, status 1, or
+  played when the hard limit allows more), without /proc (played, or said
+  when not even the path it was started by can be read);
 - as an ordinary user at the limit of processes (RLIMIT_NPROC), at several
   limits: the game either plays, or says why it cannot and ends with status 1;
   it never aborts. This needs root, to become a user with no other process,
