@@ -160,8 +160,6 @@ QStringList lockFolders()
     const QString fallback =
         QDir::tempPath() + QStringLiteral("/runtime-") +
         (account ? QFile::decodeName(account->pw_name) : QString::number(player));
-    // As Qt makes it; one made by somebody else is refused below.
-    ::mkdir(QFile::encodeName(fallback).constData(), 0700);
     folders << fallback;
     folders.removeDuplicates();
     return folders;
@@ -193,6 +191,11 @@ std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QStringList& folde
         *status = 0;
     }
     for (const QString& given : folders) {
+        // The last resort is made when missing, as Qt makes it; one that
+        // somebody else made is passed over.
+        if (given == folders.last()) {
+            ::mkdir(QFile::encodeName(given).constData(), 0700);
+        }
         const QString folder = onlyThePlayers(given);
         if (folder.isEmpty()) {
             continue;

@@ -18,7 +18,8 @@ class SingleInstance {
     // (status 1; noLockMessage() has gone to standard error).
     static std::unique_ptr<SingleInstance> claim(int* status = nullptr);
     // The same with the lock and the socket named name, in the first of
-    // folders that is the player's alone and where the lock can be had.
+    // folders that is the player's alone and where the lock can be had; the
+    // last of them is made when missing.
     static std::unique_ptr<SingleInstance> claimIn(const QStringList& folders, const QString& name,
                                                    int* status = nullptr);
     static std::unique_ptr<SingleInstance> claimIn(const QString& folder, const QString& name,
@@ -48,7 +49,7 @@ QString instanceName(const QString& platform, const QString& display);
 
 // The folders a lock may lie in, in the order they are tried: the session's
 // runtime folder, the system's runtime folder for the player, and the
-// fallback Qt itself uses without XDG_RUNTIME_DIR (made when missing).
+// fallback Qt itself uses without XDG_RUNTIME_DIR.
 QStringList lockFolders();
 
 // Why the game ends when no lock can be had.
