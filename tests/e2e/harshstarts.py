@@ -190,17 +190,22 @@ def closed_streams(fds):
     return start
 
 
-def no_runtime_folder(run_dir, log_dir):
-    env = dict(os.environ)
-    env.pop('XDG_RUNTIME_DIR', None)
-    game = Start(run_dir, log_dir, 'no XDG_RUNTIME_DIR', cwd=run_dir, env=env)
+def plays_telling_once(run_dir, log_dir, name, env, words):
+    """The game plays and ends normally; WORDS stand once in what it said."""
+    game = Start(run_dir, log_dir, name, cwd=run_dir, env=env)
     try:
         game.plays_and_ends()
     finally:
         game.close()
-    said = game.output().count('XDG_RUNTIME_DIR')
-    check(said == 1, f'the missing XDG_RUNTIME_DIR was told {said} times:\n{game.output()}')
+    said = game.output().count(words)
+    check(said == 1, f'"{words}" was told {said} times:\n{game.output()}')
     return 'played, told once'
+
+
+def no_runtime_folder(run_dir, log_dir):
+    env = dict(os.environ)
+    env.pop('XDG_RUNTIME_DIR', None)
+    return plays_telling_once(run_dir, log_dir, 'no XDG_RUNTIME_DIR', env, 'XDG_RUNTIME_DIR')
 
 
 def uid_without_processes():
@@ -389,14 +394,8 @@ def runtime_of_another_user(run_dir, log_dir):
     try:
         env = lock_env(folder)
         os.chown(env['XDG_RUNTIME_DIR'], NOBODY, NOBODY)
-        game = Start(run_dir, log_dir, 'runtime of another user', cwd=run_dir, env=env)
-        try:
-            game.plays_and_ends()
-        finally:
-            game.close()
-        said = game.output().count('is not owned by')
-        check(said == 1, f'Qt\'s warning was told {said} times:\n{game.output()}')
-        return 'played, told once'
+        return plays_telling_once(run_dir, log_dir, 'runtime of another user', env,
+                                  'is not owned by')
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -460,14 +459,8 @@ def as_root(change):
 def scale_factor(value):
     def start(run_dir, log_dir):
         env = dict(os.environ, QT_SCALE_FACTOR=value)
-        game = Start(run_dir, log_dir, f'QT_SCALE_FACTOR={value}', cwd=run_dir, env=env)
-        try:
-            game.plays_and_ends()
-        finally:
-            game.close()
-        said = game.output().count('QT_SCALE_FACTOR')
-        check(said == 1, f'the scale factor was told {said} times:\n{game.output()}')
-        return 'played, told once'
+        return plays_telling_once(run_dir, log_dir, f'QT_SCALE_FACTOR={value}', env,
+                                  'QT_SCALE_FACTOR')
     return start
 
 
