@@ -33,7 +33,7 @@ std::unique_ptr<DisplayModes> displayModes(const CommandLine& commandLine)
             std::fprintf(stderr,
                          "Ventolo: %s Hlídače displeje %s proto hra nespustí a displej "
                          "nepřepne.\n",
-                         qPrintable(guard.whyForeign()), qPrintable(guard.path));
+                         guard.whyForeign().toUtf8().constData(), guard.path.toUtf8().constData());
         } else if (auto x11 =
                        X11DisplayModes::create(QFile::encodeName(guard.path).toStdString())) {
             return x11;

@@ -220,7 +220,7 @@ std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QStringList& folde
     }
     // Never a game without the lock: it would take the display from under
     // another one.
-    std::fprintf(stderr, "Ventolo: %s\n", qPrintable(noLockMessage()));
+    std::fprintf(stderr, "Ventolo: %s\n", noLockMessage().toUtf8().constData());
     if (status) {
         *status = 1;
     }
