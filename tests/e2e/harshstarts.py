@@ -445,6 +445,30 @@ def others_may_change(change, named, refused=True):
     return start
 
 
+def guard_of_others(run_dir, log_dir):
+    """ventolo-guard writable by others: the game plays, but starts no guard
+    (so switches no mode) and says why."""
+    folder = tempfile.mkdtemp(prefix='ventolo-guard-')
+    try:
+        run = copied_run_folder(run_dir, folder, os.path.join(folder, 'ran'))
+        guard = os.path.join(run, 'ventolo-guard')
+        os.chmod(guard, 0o777)
+        game = Start(run, log_dir, 'guard of others', cwd=folder,
+                     command=[os.path.join(run, 'ventolo')])
+        try:
+            wait_for('the game window', lambda: subprocess.run(
+                ['xdotool', 'search', '--onlyvisible', '--name', '^Ventolo$'],
+                capture_output=True, timeout=10).stdout.strip(), timeout=START_SECONDS)
+            game.terminate()
+        finally:
+            game.close()
+        check(guard in game.output() and 'hlídače displeje' in game.output().lower(),
+              f'the game did not say why it starts no guard:\n{game.output()}')
+        return 'played, said why it starts no guard'
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def as_root(change):
     def guarded(run):
         if os.geteuid() != 0:
@@ -565,6 +589,7 @@ STARTS = [
     ('data/res.exe owned by another user', others_may_change(
         as_root(lambda run: os.chown(os.path.join(run, 'data', 'res.exe'), NOBODY, NOBODY)),
         'data/res.exe')),
+    ('ventolo-guard writable by others', guard_of_others),
     ('a roster file writable by others', others_may_change(
         lambda run: os.chmod(os.path.join(run, 'data', 'tvh.tip'), 0o666), 'data/tvh.tip')),
     ('the run folder writable by a group with another user in it', others_may_change(
