@@ -80,11 +80,12 @@ QString waylandSocket(const QByteArray& waylandDisplay, const QByteArray& runtim
 QString connectedDisplay(const QString& platform)
 {
     if (platform == QLatin1String("xcb")) {
-        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-            if (QString peer = socketPeer(ConnectionNumber(x11->display())); !peer.isEmpty()) {
+        const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (Display* display = x11 ? x11->display() : nullptr) {
+            if (QString peer = socketPeer(ConnectionNumber(display)); !peer.isEmpty()) {
                 return peer;
             }
-            return QString::fromLocal8Bit(DisplayString(x11->display()));
+            return QString::fromLocal8Bit(DisplayString(display));
         }
     }
     if (platform.startsWith(QLatin1String("wayland"))) {
