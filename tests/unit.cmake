@@ -55,6 +55,10 @@ ventolo_unit_test(test_instancename ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
 )
 
+ventolo_unit_test(test_ownedpath ventolo_common
+  ${CMAKE_CURRENT_LIST_DIR}/shell/test_ownedpath.cpp
+)
+
 ventolo_unit_test(test_doorbell ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_doorbell.cpp
 )

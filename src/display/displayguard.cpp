@@ -57,7 +57,10 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& argument
         sigaddset(&terminal, signal);
     }
     posix_spawnattr_setsigmask(&attributes, &terminal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    // A session and process group of its own: a signal to the game's group
+    // (a job killed in the shell, `timeout`, a terminal's hang-up) never
+    // reaches it, and the pipe is its only tie to the game.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
 
     pid_t pid = 0;
     const int failed =

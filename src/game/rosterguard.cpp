@@ -1,11 +1,26 @@
 #include "rosterguard.h"
 
 #include "common/messagesink.h"
+#include "common/ownedpath.h"
 #include "game.h"
+
+std::optional<QString> rosterNotOwned(const roster::Files& files)
+{
+    for (const QString& file : {files.names, files.qualities, files.stadiums}) {
+        if (const OwnedPath checked = checkOwnership(file); !checked.owned()) {
+            return checked.whyForeign() +
+                   QStringLiteral(" Soubor soupisky %1 proto hra nečte.").arg(checked.path);
+        }
+    }
+    return std::nullopt;
+}
 
 bool rosterRefused(Game& game, void (*backToMenu)(Game&))
 {
-    const auto fault = roster::findFault(game.roster);
+    auto fault = rosterNotOwned(game.roster);
+    if (!fault) {
+        fault = roster::findFault(game.roster);
+    }
     if (!fault) {
         return false;
     }

@@ -30,6 +30,10 @@ void ignoreTerminalSignals()
 
 int main(int argc, char* argv[])
 {
+    // The game starts it in a session of its own; started any other way it
+    // leaves its parent's process group here, so that nothing sent to that
+    // group ends it with the game.
+    ::setsid();
     ignoreTerminalSignals();
     // Whatever else the game had open is not the guard's to keep alive.
     close_range(3, ~0U, 0);

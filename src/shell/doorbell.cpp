@@ -1,6 +1,7 @@
 #include "doorbell.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -66,9 +67,21 @@ Doorbell::~Doorbell()
 void Doorbell::answer()
 {
     bool rang = false;
-    for (int caller; (caller = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        ::close(caller);
-        rang = true;
+    int caller;
+    while ((caller = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0 || errno == EINTR ||
+           errno == ECONNABORTED) {
+        if (caller >= 0) {
+            ::close(caller);
+            rang = true;
+        }
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        // No descriptor left for a caller (EMFILE, ENFILE, ENOBUFS): the
+        // ring waits in the queue, and asking again at once would only
+        // spin. The bell listens again a moment later.
+        notifier_->setEnabled(false);
+        QTimer::singleShot(pauseAfterFailure, notifier_.get(),
+                           [this] { notifier_->setEnabled(true); });
     }
     if (rang) {
         rung_();

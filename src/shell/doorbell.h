@@ -20,6 +20,9 @@ class Doorbell {
 
     bool listening() const { return fd_ >= 0; }
 
+    // How long the bell stops listening when it cannot take a caller.
+    static constexpr int pauseAfterFailure = 500; // ms
+
   private:
     void answer();
 

@@ -1,9 +1,11 @@
 #include "app.h"
 #include "commandline.h"
+#include "common/ownedpath.h"
 #include "datafolder.h"
 #include "display/nulldisplaymodes.h"
 #include "display/x11displaymodes.h"
 #include "displaycheck.h"
+#include "filelimit.h"
 #include "menuhandlers.h"
 #include "runtimewarning.h"
 #include "scaling.h"
@@ -17,15 +19,23 @@
 #include <QApplication>
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
 std::unique_ptr<DisplayModes> displayModes(const CommandLine& commandLine)
 {
     if (!commandLine.windowed && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QString guard =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/ventolo-guard");
-        if (auto x11 = X11DisplayModes::create(QFile::encodeName(guard).toStdString())) {
+        // Another user's program would run as the player: without the guard
+        // the display is not switched.
+        const OwnedPath guard = checkOwnership(programFolder() + QStringLiteral("/ventolo-guard"));
+        if (!guard.owned()) {
+            std::fprintf(stderr,
+                         "Ventolo: %s Hlídače displeje %s proto hra nespustí a displej "
+                         "nepřepne.\n",
+                         guard.whyForeign().toUtf8().constData(), guard.path.toUtf8().constData());
+        } else if (auto x11 =
+                       X11DisplayModes::create(QFile::encodeName(guard.path).toStdString())) {
             return x11;
         }
     }
@@ -37,13 +47,24 @@ std::unique_ptr<DisplayModes> displayModes(const CommandLine& commandLine)
 int main(int argc, char* argv[])
 {
     openClosedStandardStreams();
+    rememberProgramFolder();
     const CommandLine commandLine =
         parseCommandLine(std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc));
     if (const auto status = answerWithoutPlaying(commandLine)) {
         return *status;
     }
+    if (programFolder().isEmpty()) {
+        std::fputs("Ventolo: nelze zjistit, ve které složce hra leží (/proc není k dispozici), "
+                   "hra proto končí.\n",
+                   stderr);
+        return 1;
+    }
+    if (!enoughOpenFiles()) {
+        return 1;
+    }
     catchTerminationSignals();
     warnOnceOfNoRuntimeFolder();
+    dropUnsoundScaleFactor();
     chooseScaling(commandLine.windowed);
     NoDisplayWatch noDisplay;
     QApplication application(argc, argv);
@@ -51,9 +72,13 @@ int main(int argc, char* argv[])
     // A steady caret: a blinking one would wake the game twice a second
     // while the player only looks at the screen.
     QApplication::setCursorFlashTime(0);
-    const auto instance = SingleInstance::claim();
+    int refused = 0;
+    const auto instance = SingleInstance::claim(&refused);
     if (!instance) {
-        return 0;
+        if (refused) {
+            MessageBoxSink().show(noLockMessage());
+        }
+        return refused;
     }
     auto messages = std::make_unique<MessageBoxSink>();
     MessageBoxSink& boxes = *messages;
@@ -74,6 +99,14 @@ int main(int argc, char* argv[])
     // touches the display.
     if (terminationPending()) {
         return 0;
+    }
+    // Scaled to nothing or past what the display takes, the window would
+    // never be shown while the game held the display's lock.
+    if (!pageFitsAWindow(app.window().devicePixelRatioF())) {
+        std::fputs("Ventolo: okno hry nelze při tomto měřítku vytvořit (QT_SCALE_FACTOR, "
+                   "QT_SCREEN_SCALE_FACTORS), hra proto končí.\n",
+                   stderr);
+        return 1;
     }
     if (!app.start()) {
         return 1;

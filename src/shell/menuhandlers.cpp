@@ -1,12 +1,14 @@
 #include "menuhandlers.h"
 
 #include "common/messagesink.h"
+#include "common/ownedpath.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
 #include "display/displaymodes.h"
 #include "game/game.h"
+#include "game/rosterguard.h"
 #include "rules/numbertext.h"
 #include "rules/random.h"
 #include "screens/menuscreen.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -43,18 +46,37 @@ void openSite(Shell& shell, const QUrl& site)
     window->setWindowState(window->windowState() | Qt::WindowMinimized);
 }
 
+// A start that cannot go on says why in a box, and on standard error for
+// whoever started the game from a terminal.
+bool refuseStart(Shell& shell, const QString& why)
+{
+    std::fprintf(stderr, "Ventolo: %s\n", why.toUtf8().constData());
+    shell.messages.show(why);
+    return false;
+}
+
 } // namespace
 
 bool menu_Form_Load(Shell& shell)
 {
-    if (!shell.services.startProgram(shell.outsideProgram)) {
-        shell.messages.show(
+    // Another user's program would run as the player, another user's
+    // roster play its games: checked before anything runs.
+    const OwnedPath program = checkOwnership(shell.outsideProgram);
+    if (!program.owned()) {
+        return refuseStart(
+            shell, program.whyForeign() +
+                       QStringLiteral(" Program %1 proto hra nespustí a končí.").arg(program.path));
+    }
+    if (const auto foreign = rosterNotOwned(shell.roster)) {
+        return refuseStart(shell, *foreign + QStringLiteral(" Hra končí."));
+    }
+    if (!shell.services.startProgram(program.path)) {
+        return refuseStart(
+            shell,
             QStringLiteral("Program %1 nelze spustit, hra proto končí.").arg(shell.outsideProgram));
-        return false;
     }
     if (const auto fault = roster::findFault(shell.roster)) {
-        shell.messages.show(*fault + QStringLiteral(" Hra proto končí."));
-        return false;
+        return refuseStart(shell, *fault + QStringLiteral(" Hra proto končí."));
     }
     // The background is drawn first, so that its picture decodes while the
     // display is measured and switched; neither depends on the other.

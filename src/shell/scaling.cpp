@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +56,40 @@ void chooseScaling(bool windowed)
     if (!windowed && x11Desktop() && gameOutputLists(800, 600)) {
         useDesignPixels();
     }
+}
+
+void dropUnsoundScaleFactor()
+{
+    const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+    if (given.isNull()) {
+        return;
+    }
+    // Read as Qt reads it.
+    bool number = false;
+    const double factor = given.toDouble(&number);
+    if (number && std::isfinite(factor) && factor >= 0.25 && factor <= 8.0) {
+        return;
+    }
+    QByteArray shown = given.left(40);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    std::fprintf(stderr,
+                 "Ventolo: QT_SCALE_FACTOR=%s nedává smysl (čeká se číslo od 0.25 do 8), hra "
+                 "ho nepoužije.\n",
+                 shown.constData());
+    qunsetenv("QT_SCALE_FACTOR");
+}
+
+bool pageFitsAWindow(double devicePixelRatio)
+{
+    constexpr double widest = 32767;
+    const double width = 800 * devicePixelRatio;
+    const double height = 600 * devicePixelRatio;
+    return std::isfinite(devicePixelRatio) && width >= 1 && width <= widest && height >= 1 &&
+           height <= widest;
 }
 
 void useDesignPixels()

@@ -14,3 +14,13 @@ void chooseScaling(bool windowed);
 // into the environment once the application object exists, so the programs
 // that the game starts see the desktop as it is.
 void useDesignPixels();
+
+// QT_SCALE_FACTOR that is no number, not finite or outside 0.25 to 8 is taken
+// out of the environment, with one line on standard error: Qt would scale
+// the window to nothing or past what the display can hold, and never show
+// it. Call before the application object exists.
+void dropUnsoundScaleFactor();
+
+// Whether a window of the page's size can be made at this device pixel
+// ratio: X takes sides of 1 to 32767 pixels.
+bool pageFitsAWindow(double devicePixelRatio);

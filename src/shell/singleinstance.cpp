@@ -1,37 +1,27 @@
 #include "singleinstance.h"
 
+#include "common/ownedpath.h"
+#include "connecteddisplay.h"
 #include "doorbell.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include "randr/xlib.h"
 
 namespace {
 
 constexpr int heldElsewhere = -2;
-
-QString displayName(const QString& platform)
-{
-    if (platform == QLatin1String("xcb")) {
-        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
-            return QString::fromLocal8Bit(DisplayString(x11->display()));
-        }
-    }
-    if (platform.startsWith(QLatin1String("wayland"))) {
-        return qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    }
-    return {};
-}
 
 // The running game may be a moment away from listening: it locks first.
 // False when it does not answer.
@@ -93,6 +83,23 @@ void bringToFront(QWidget& window)
     }
 }
 
+// A folder where nobody but the player can make, replace or take away an
+// entry: theirs, writable by nobody else, on a way from the root that only
+// they and root can change. Its path with links resolved, or empty.
+QString onlyThePlayers(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        return {};
+    }
+    const OwnedPath checked = checkOwnership(folder);
+    struct stat entry {};
+    const bool theirs = checked.owned() &&
+                        ::stat(QFile::encodeName(checked.path).constData(), &entry) == 0 &&
+                        S_ISDIR(entry.st_mode) && entry.st_uid == ::geteuid() &&
+                        (entry.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return theirs ? checked.path : QString();
+}
+
 // Taken by whoever holds the file's flock, whatever the file holds: a game
 // that died, however it died, held it no longer. The file stays: deleting it
 // would let two games lock two different files of one name.
@@ -121,43 +128,103 @@ int takeLock(const QString& path)
 
 QString instanceName(const QString& platform, const QString& display)
 {
-    QString where = withoutScreen(display);
-    for (QChar& c : where) {
-        if (!plainInFileName(c)) {
-            c = QLatin1Char('_');
+    const QString where = withoutScreen(display);
+    // The end of the name, for whoever looks into the folder: the socket's
+    // own name ("X71", "wayland-1").
+    QString tail = where.mid(where.lastIndexOf(QLatin1Char('/')) + 1).right(24);
+    QString kind = platform.left(16);
+    for (QString* part : {&tail, &kind}) {
+        for (QChar& c : *part) {
+            if (!plainInFileName(c)) {
+                c = QLatin1Char('_');
+            }
         }
     }
-    return QStringLiteral("ventolo-%1-%2").arg(platform, where);
+    // The whole of it, however long, in a fixed length: two displays whose
+    // names differ only where they were cut or tidied still get two names.
+    const QByteArray whole = platform.toUtf8() + '\0' + where.toUtf8();
+    const QByteArray hash =
+        QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("ventolo-%1-%2-%3").arg(kind, tail, QLatin1String(hash));
 }
 
-std::unique_ptr<SingleInstance> SingleInstance::claim()
+QStringList lockFolders()
 {
-    // A folder of the user's own, so that nobody else can take or answer it.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const uid_t player = ::geteuid();
+    QStringList folders;
+    if (const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR"); !session.isEmpty()) {
+        folders << session;
+    }
+    folders << QStringLiteral("/run/user/%1").arg(player);
+    const passwd* account = ::getpwuid(player);
+    const QString fallback =
+        QDir::tempPath() + QStringLiteral("/runtime-") +
+        (account ? QFile::decodeName(account->pw_name) : QString::number(player));
+    folders << fallback;
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString noLockMessage()
+{
+    return QStringLiteral("Hra nemůže zajistit, že poběží jen jednou: svůj zámek nemůže založit v "
+                          "žádné složce, která patří jen tobě (XDG_RUNTIME_DIR, /run/user, "
+                          "/tmp/runtime-…). Hra proto končí.");
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::claim(int* status)
+{
     const QString platform = QGuiApplication::platformName();
-    return claimIn(folder, instanceName(platform, displayName(platform)));
+    return claimIn(lockFolders(), instanceName(platform, connectedDisplay(platform)), status);
 }
 
-std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QString& folder, const QString& name)
+std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QString& folder, const QString& name,
+                                                        int* status)
 {
-    std::unique_ptr<SingleInstance> instance(new SingleInstance);
-    if (folder.isEmpty()) {
-        return instance; // no place for a lock: the game runs without the check
+    return claimIn(QStringList{folder}, name, status);
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::claimIn(const QStringList& folders,
+                                                        const QString& name, int* status)
+{
+    if (status) {
+        *status = 0;
     }
-    const QString base = folder + QLatin1Char('/') + name;
-    instance->serverPath_ = base + QStringLiteral(".socket");
-    // Held for the whole game, however long; only its end frees it.
-    const int lock = takeLock(base + QStringLiteral(".lock"));
-    if (lock == heldElsewhere) {
-        if (!askToComeToFront(instance->serverPath_)) {
-            std::fputs("Ventolo: hra už běží.\n", stderr);
+    for (const QString& given : folders) {
+        // The last resort is made when missing, as Qt makes it; one that
+        // somebody else made is passed over.
+        if (given == folders.last()) {
+            ::mkdir(QFile::encodeName(given).constData(), 0700);
         }
-        return nullptr;
+        const QString folder = onlyThePlayers(given);
+        if (folder.isEmpty()) {
+            continue;
+        }
+        const QString base = folder + QLatin1Char('/') + name;
+        // Held for the whole game, however long; only its end frees it.
+        const int lock = takeLock(base + QStringLiteral(".lock"));
+        if (lock == heldElsewhere) {
+            if (!askToComeToFront(base + QStringLiteral(".socket"))) {
+                std::fputs("Ventolo: hra už běží.\n", stderr);
+            }
+            return nullptr;
+        }
+        if (lock >= 0) {
+            std::unique_ptr<SingleInstance> instance(new SingleInstance);
+            instance->lock_ = lock;
+            instance->serverPath_ = base + QStringLiteral(".socket");
+            return instance;
+        }
+        // Something else has the lock's place (a folder, a link, a file the
+        // player cannot open): the next folder is tried.
     }
-    // No lock when the file cannot be had at all: the game runs without the
-    // check then.
-    instance->lock_ = lock;
-    return instance;
+    // Never a game without the lock: it would take the display from under
+    // another one.
+    std::fprintf(stderr, "Ventolo: %s\n", noLockMessage().toUtf8().constData());
+    if (status) {
+        *status = 1;
+    }
+    return nullptr;
 }
 
 SingleInstance::~SingleInstance()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Doorbell;
@@ -10,13 +11,19 @@ class QWidget;
 // window to the front and ends without touching the display.
 class SingleInstance {
   public:
-    // Null when a game already runs on this display; it has been asked to
-    // come to the front, or, when it does not answer, the player has been
-    // told on standard error that a game runs.
-    static std::unique_ptr<SingleInstance> claim();
-    // The same with the lock and the socket named name in folder, which only
-    // the user may enter; an empty folder runs without the check.
-    static std::unique_ptr<SingleInstance> claimIn(const QString& folder, const QString& name);
+    // Null when the game must not go on: a game already runs on this display
+    // (status 0; it has been asked to come to the front, or, when it does
+    // not answer, the player has been told on standard error that a game
+    // runs), or no lock could be had in a folder only the player owns
+    // (status 1; noLockMessage() has gone to standard error).
+    static std::unique_ptr<SingleInstance> claim(int* status = nullptr);
+    // The same with the lock and the socket named name, in the first of
+    // folders that is the player's alone and where the lock can be had; the
+    // last of them is made when missing.
+    static std::unique_ptr<SingleInstance> claimIn(const QStringList& folders, const QString& name,
+                                                   int* status = nullptr);
+    static std::unique_ptr<SingleInstance> claimIn(const QString& folder, const QString& name,
+                                                   int* status = nullptr);
 
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -34,6 +41,16 @@ class SingleInstance {
     QString serverPath_;
 };
 
-// The name of the lock and the socket for a platform and its display: one
-// per display, whatever screen of it the display name picks.
+// The name of the lock and the socket for a platform and the display it is
+// connected to (connectedDisplay()): one per display, whatever screen of it
+// the display name picks; a file name of at most 74 bytes, however long the
+// display's name.
 QString instanceName(const QString& platform, const QString& display);
+
+// The folders a lock may lie in, in the order they are tried: the session's
+// runtime folder, the system's runtime folder for the player, and the
+// fallback Qt itself uses without XDG_RUNTIME_DIR.
+QStringList lockFolders();
+
+// Why the game ends when no lock can be had.
+QString noLockMessage();

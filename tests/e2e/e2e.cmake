@@ -21,10 +21,12 @@ endfunction()
 set(shots ${CMAKE_CURRENT_BINARY_DIR}/e2e-shots)
 ventolo_e2e_test(e2e_play play.py 300 --shots ${shots}/play-@LOCALE@)
 ventolo_e2e_test(e2e_hidpi hidpi.py 180 --shots ${shots}/hidpi-@LOCALE@)
-ventolo_e2e_test(e2e_endings endings.py 240)
+ventolo_e2e_test(e2e_endings endings.py 420)
 # Starts in conditions somebody else chose: a foreign working directory with
-# a data/ of its own, closed standard streams, the limit of processes.
-ventolo_e2e_test(e2e_harshstarts harshstarts.py 300)
+# a data/ of its own, closed standard streams, the lock's place taken, run
+# folders others can change, unsound scales, few open files, no /proc, the
+# limit of processes.
+ventolo_e2e_test(e2e_harshstarts harshstarts.py 720)
 # The menu, a friendly match and a whole ticket with the keyboard alone.
 ventolo_e2e_test(e2e_keyboard keyboard.py 300 --shots ${shots}/keyboard-@LOCALE@)
 # Natively on Wayland and through Xwayland, in weston: the output filled by

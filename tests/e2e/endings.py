@@ -179,13 +179,27 @@ def shown(size):
 # ---------------------------------------------------------------- one game
 
 class Game:
-    def __init__(self, run_dir, log_dir, name):
+    """One game, started by PREFIX (a command that runs it, such as timeout)
+    or directly; in a process group of its own when OWN_GROUP, so that a
+    signal to its group reaches nothing of this script."""
+
+    def __init__(self, run_dir, log_dir, name, prefix=(), own_group=False, env=None):
         self.log_path = os.path.join(log_dir, name.replace(' ', '-').replace('/', '-') + '.log')
         self.log = open(self.log_path, 'w')
-        self.process = subprocess.Popen([os.path.join(run_dir, 'ventolo')], cwd=run_dir,
+
+        def prepare():
+            no_core_files()
+            if own_group:
+                os.setpgid(0, 0)
+        self.process = subprocess.Popen([*prefix, os.path.join(run_dir, 'ventolo')], cwd=run_dir,
+                                        stdin=subprocess.PIPE if prefix else None,
                                         stdout=self.log, stderr=subprocess.STDOUT,
-                                        preexec_fn=no_core_files)
+                                        preexec_fn=prepare, env=env)
         self.pid = self.process.pid
+        if prefix:
+            self.pid = wait_for('the game under ' + prefix[0], lambda: next(
+                (pid for pid, name in children(self.process.pid).items() if name == 'ventolo'),
+                None), timeout=START_SECONDS)
         self.window = None
         self.guard = None
 
@@ -263,9 +277,30 @@ def mode_by_hand_then_kill(game, x):
     os.kill(game.pid, signal.SIGKILL)
 
 
+def time_runs_out(game, x):
+    # What timeout does when its time is up: the signal to the game and to
+    # the whole process group it made.
+    os.kill(game.process.pid, signal.SIGALRM)
+
+
+def job_killed(game, x):
+    # The shell's job waits for a line before its `kill -9 %1`.
+    game.process.stdin.write(b'\n')
+    game.process.stdin.close()
+
+
+def stopped_then_group_terminated(game, x):
+    os.kill(game.pid, signal.SIGSTOP)
+    os.killpg(game.pid, signal.SIGTERM)
+    time.sleep(0.3)
+    os.kill(game.pid, signal.SIGKILL)
+
+
 class Ending:
-    def __init__(self, name, end, clean_exit, after=DESKTOP):
+    def __init__(self, name, end, clean_exit, after=DESKTOP, **start):
         self.name, self.end, self.clean_exit, self.after = name, end, clean_exit, after
+        self.start = start  # how the game is started: Game's keywords
+
 
 
 ENDINGS = [
@@ -284,6 +319,12 @@ ENDINGS = [
            terminal_then_kill, False),
     Ending('the player sets 640 × 480 by hand, then SIGKILL', mode_by_hand_then_kill, False,
            after=BY_HAND),
+    Ending('`timeout -s KILL` runs out (SIGKILL to the game\'s process group)', time_runs_out,
+           False, prefix=('timeout', '-s', 'KILL', '600')),
+    Ending('the shell\'s `kill -9 %1` (SIGKILL to the job\'s process group)', job_killed, False,
+           prefix=('bash', '-c', 'set -m; "$@" & read -r _; kill -9 %1; wait', 'bash')),
+    Ending('SIGSTOP to the game, SIGTERM to its process group, then SIGKILL to the game',
+           stopped_then_group_terminated, False, own_group=True),
 ]
 
 STARTUP_DELAYS = (0.05, 0.3, 0.8)
@@ -340,7 +381,7 @@ def close_and_restore(game):
 
 
 def run_ending(ending, run_dir, log_dir, x, keep):
-    game = Game(run_dir, log_dir, ending.name)
+    game = Game(run_dir, log_dir, ending.name, **ending.start)
     try:
         game.wait_ready()
         ending.end(game, x)
@@ -349,15 +390,19 @@ def run_ending(ending, run_dir, log_dir, x, keep):
         close_and_restore(game)
 
 
-def second_game(run_dir, log_dir, x, keep):
-    first = Game(run_dir, log_dir, 'first game').wait_ready()
+def second_game(run_dir, log_dir, x, keep, spellings=None):
+    """SPELLINGS: the DISPLAY of the first game and of the second, two names
+    of this one display; both the display's own name by default."""
+    first_env, second_env = (None, None) if spellings is None else (
+        dict(os.environ, DISPLAY=spelling) for spelling in spellings)
+    first = Game(run_dir, log_dir, 'first game', env=first_env).wait_ready()
     # Without a window manager the toolkit's window is a child of the root.
     window = int(first.window)
     cover = x.cover(*GAME)
     second = None
     try:
         check(x.stacking().index(window) < x.stacking().index(cover), 'the cover is not on top')
-        second = Game(run_dir, log_dir, 'second game')
+        second = Game(run_dir, log_dir, 'second game', env=second_env)
         code = second.wait_end()
         check(ended_cleanly(code, second.output()),
               f'the second game ended with status {code}:\n{second.output()}')
@@ -447,6 +492,12 @@ def play_endings(run_dir):
             attempt(results, ending.name, lambda: run_ending(ending, run_dir, log_dir, x, keep))
         attempt(results, 'a second game started while the first runs, the first ended after it',
                 lambda: second_game(run_dir, log_dir, x, keep))
+        number = display[1:]
+        for spellings in ((f':{number}', f'unix/:{number}'), (f'unix/:{number}', f':{number}'),
+                          (f':0{number}', f':{number}.0')):
+            attempt(results, f'a second game started with `DISPLAY={spellings[1]}` while the first '
+                             f'runs with `DISPLAY={spellings[0]}`, the first ended after it',
+                    lambda: second_game(run_dir, log_dir, x, keep, spellings))
         attempt(results, 'the desktop at 800 × 600, the player sets 640 × 480, then SIGTERM',
                 lambda: desktop_at_game_size(run_dir, log_dir, keep))
         for delay in STARTUP_DELAYS:

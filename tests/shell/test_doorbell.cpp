@@ -8,12 +8,44 @@
 #include <QThread>
 #include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Every accept the bell makes is counted: the game's library calls this one
+// in place of the C library's.
+static int accepts = 0;
+extern "C" int accept4(int fd, sockaddr* address, socklen_t* size, int flags)
+{
+    ++accepts;
+    return static_cast<int>(::syscall(SYS_accept4, fd, address, size, flags));
+}
+
 namespace {
+
+// Lowers the soft limit of open files to the descriptors now open, so that
+// the next one cannot be had; the limit comes back when this goes.
+class NoFreeDescriptor {
+  public:
+    NoFreeDescriptor()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::dup(STDIN_FILENO);
+        ::close(lowestFree);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
+    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
+
+  private:
+    rlimit saved_{};
+};
 
 // A game that was killed leaves its socket file with nobody behind it.
 void leaveSocketOfDeadGame(const QByteArray& path)
@@ -126,6 +158,32 @@ class DoorbellTest : public QObject {
         ::close(stopped);
         QVERIFY2(last, "a ring waited for a game that never answers");
         QCOMPARE(*last, Ring::Busy);
+    }
+
+    // At the limit of open files the ring waits in the queue: the bell
+    // does not ask again and again for a caller it cannot take (that spun a
+    // core at 100 % for ever), and takes the ring once descriptors are free.
+    void aCallerThatCannotBeTakenLeavesNoBusyLoop()
+    {
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("bell.socket")));
+        int rings = 0;
+        Doorbell bell(path, [&rings] { ++rings; });
+        QVERIFY(bell.listening());
+        const int caller = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = unixAddress(path);
+        QVERIFY(::connect(caller, reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+                0);
+        {
+            const NoFreeDescriptor full;
+            accepts = 0;
+            QTest::qWait(Doorbell::pauseAfterFailure / 2);
+            QVERIFY2(accepts >= 1 && accepts <= 4,
+                     qPrintable(QStringLiteral("%1 accepts").arg(accepts)));
+            QCOMPARE(rings, 0);
+        }
+        QTRY_COMPARE(rings, 1);
+        ::close(caller);
     }
 
     void nothingListensWhereNoSocketFits_data()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,9 +123,50 @@ struct StoppedGame {
     bool listening = false;
 };
 
+// What may stand where a game looks for its lock: things only the player
+// could have put in a folder of their own, and folders that are not theirs.
+enum class NoPlace {
+    FolderAtTheLock,
+    DanglingLink,
+    FileThePlayerCannotOpen,
+    FolderWritableByOthers,
+    StickyFolderWritableByAll,
+    FolderOfAnotherUser,
+    NoFolderGiven,
+};
+
+constexpr uid_t nobody = 65534;
+
+// Sets the obstacle up in folder; the reason when it cannot be had here.
+QString putInTheWay(const QTemporaryDir& folder, NoPlace noPlace)
+{
+    const QByteArray lock = QFile::encodeName(lockPath(folder));
+    const QByteArray path = QFile::encodeName(folder.path());
+    switch (noPlace) {
+    case NoPlace::FolderAtTheLock: ::mkdir(lock.constData(), 0700); break;
+    case NoPlace::DanglingLink: ::symlink("/nonexistent/ventolo.lock", lock.constData()); break;
+    case NoPlace::FileThePlayerCannotOpen:
+        if (::geteuid() == 0) {
+            return QStringLiteral("root opens a file of mode 000 all the same");
+        }
+        ::close(::open(lock.constData(), O_CREAT | O_WRONLY, 0));
+        break;
+    case NoPlace::FolderWritableByOthers: ::chmod(path.constData(), 0777); break;
+    case NoPlace::StickyFolderWritableByAll: ::chmod(path.constData(), 01777); break;
+    case NoPlace::FolderOfAnotherUser:
+        if (::chown(path.constData(), nobody, nobody) != 0) {
+            return QStringLiteral("only root can give a folder to another user");
+        }
+        break;
+    case NoPlace::NoFolderGiven: break;
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Leftover)
+Q_DECLARE_METATYPE(NoPlace)
 
 // One game per display: the lock, and the ring of a second start.
 class SingleInstanceTest : public QObject {
@@ -154,6 +197,57 @@ class SingleInstanceTest : public QObject {
         StandardError said;
         QVERIFY(!SingleInstance::claimIn(folder.path(), name));
         QCOMPARE(said.text(), QByteArray());
+    }
+
+    // A lock that cannot be had in a folder that is the player's alone is
+    // never skipped: the game does not start, and says why.
+    void theLockNeverFailsOpen_data()
+    {
+        QTest::addColumn<NoPlace>("noPlace");
+        QTest::newRow("a folder at the lock's place") << NoPlace::FolderAtTheLock;
+        QTest::newRow("a dangling link at the lock's place") << NoPlace::DanglingLink;
+        QTest::newRow("a file of mode 000 at the lock's place") << NoPlace::FileThePlayerCannotOpen;
+        QTest::newRow("a folder writable by others (777)") << NoPlace::FolderWritableByOthers;
+        QTest::newRow("a sticky folder writable by all, as /tmp")
+            << NoPlace::StickyFolderWritableByAll;
+        QTest::newRow("a folder of another user") << NoPlace::FolderOfAnotherUser;
+        QTest::newRow("no folder at all") << NoPlace::NoFolderGiven;
+    }
+    void theLockNeverFailsOpen()
+    {
+        QFETCH(NoPlace, noPlace);
+        QTemporaryDir folder;
+        if (const QString why = putInTheWay(folder, noPlace); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        const QString given = noPlace == NoPlace::NoFolderGiven ? QString() : folder.path();
+        StandardError said;
+        const auto game = SingleInstance::claimIn(given, name);
+        QVERIFY2(!game, "the game runs without its lock");
+        QVERIFY2(said.text().contains("Hra proto končí."), said.text().constData());
+    }
+
+    // The next folder that is the player's takes the lock, and keeps the
+    // next start, which meets the same obstacle, out; the status says
+    // whether a game runs (0) or none can (1).
+    void aFolderFurtherOnTakesTheLock()
+    {
+        QTemporaryDir blocked;
+        QTemporaryDir open;
+        putInTheWay(blocked, NoPlace::FolderAtTheLock);
+        const QStringList folders{QString(), blocked.path(), open.path()};
+        int status = -1;
+        const auto game = SingleInstance::claimIn(folders, name, &status);
+        QVERIFY(game);
+        QVERIFY(QFileInfo::exists(lockPath(open)));
+        QWidget window;
+        game->answerWith(window);
+        StandardError said;
+        QVERIFY(!SingleInstance::claimIn(folders, name, &status));
+        QCOMPARE(status, 0);
+        QVERIFY(!SingleInstance::claimIn(blocked.path(), name, &status));
+        QCOMPARE(status, 1);
+        QCOMPARE(said.text(), "Ventolo: " + noLockMessage().toUtf8() + '\n');
     }
 
     void theLockIsFreeOnceTheGameHasEnded()
