@@ -1,5 +1,8 @@
 #include "combobox.h"
 
+#include "ownpalette.h"
+#include "typeahead.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -7,33 +10,30 @@
 
 namespace {
 
-// The list a drop-down opens. Typed keys pick an item as lists do everywhere:
-// a quick run of keys spells the start of an item, and the same key again
-// moves on to the next item that starts with it.
+// The list a drop-down opens, open or closed: typed keys pick the item whose
+// text they spell.
 class PickList : public QListView {
   public:
     void keyboardSearch(const QString& search) override
     {
-        const bool goesOn = !search.isEmpty() && sinceLastKey_.isValid() &&
-                            !sinceLastKey_.hasExpired(QApplication::keyboardInputInterval());
-        sinceLastKey_.start();
-        typed_ = goesOn ? typed_ + search : search;
-        if (typed_.isEmpty() || !model() || model()->rowCount(rootIndex()) == 0) {
+        if (search.isEmpty() || !model()) {
             return;
         }
-        const bool sameKey = typed_.size() > 1 && typed_.count(typed_.front()) == typed_.size();
-        // A new search and a repeated key look past the current item; a run
-        // that goes on may still end on it ("1", then "10").
-        const QModelIndex current = currentIndex();
-        const bool skipCurrent = current.isValid() && (!goesOn || sameKey);
-        const int rows = model()->rowCount(rootIndex());
-        const int first = current.isValid() ? (current.row() + (skipCurrent ? 1 : 0)) % rows : 0;
-        const QModelIndexList found = model()->match(
-            model()->index(first, modelColumn(), rootIndex()), Qt::DisplayRole,
-            sameKey ? typed_.left(1) : typed_, 1, Qt::MatchStartsWith | Qt::MatchWrap);
-        if (!found.isEmpty()) {
-            setCurrentIndex(found.front());
+        QStringList items;
+        for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+            items.append(model()->index(row, modelColumn(), rootIndex()).data().toString());
         }
+        const bool inTime = sinceLastKey_.isValid() &&
+                            !sinceLastKey_.hasExpired(QApplication::keyboardInputInterval());
+        sinceLastKey_.start();
+        run_ = typeahead::extend(items, run_, search, inTime);
+        const int row = typeahead::pick(items, run_);
+        if (row < 0) {
+            // A key that starts no item changes nothing.
+            run_.clear();
+            return;
+        }
+        setCurrentIndex(model()->index(row, modelColumn(), rootIndex()));
     }
 
   protected:
@@ -41,16 +41,15 @@ class PickList : public QListView {
     {
         const bool noneCurrent = !currentIndex().isValid();
         QListView::focusInEvent(event);
-        // A view that gains the focus makes its first item current. In an
-        // open list with nothing chosen that item would then count as the
-        // one typing starts after, and "1" would land on "10".
+        // A view that gains the focus makes its first item current: an open
+        // list with nothing chosen would then take "1" on Enter alone.
         if (noneCurrent && currentIndex().isValid()) {
             selectionModel()->clearCurrentIndex();
         }
     }
 
   private:
-    QString typed_;
+    QString run_;
     QElapsedTimer sinceLastKey_;
 };
 
@@ -70,6 +69,7 @@ ComboBox::ComboBox(QWidget* parent, const char* name, const QRect& place, Kind k
     // Items keep the order they are added in.
     setInsertPolicy(QComboBox::InsertAtBottom);
     setCurrentIndex(-1);
+    ownpalette::set(this, palette());
 }
 
 void ComboBox::setText(const QString& text)
@@ -77,4 +77,13 @@ void ComboBox::setText(const QString& text)
     if (QLineEdit* edit = lineEdit()) {
         edit->setText(text);
     }
+}
+
+void ComboBox::setColours(const QColor& back, const QColor& text)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Button, back);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::ButtonText, text);
+    ownpalette::set(this, p);
 }

@@ -18,4 +18,6 @@ class ComboBox : public QComboBox {
     int listCount() const { return count(); }
     QString text() const { return currentText(); }
     void setText(const QString& text);
+    // The face and list in one colour, the text in another.
+    void setColours(const QColor& back, const QColor& text);
 };
