@@ -1,59 +1,12 @@
 #include "combobox.h"
 
+#include "inwindowlist.h"
 #include "ownpalette.h"
-#include "typeahead.h"
+#include "picklist.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QListView>
-
-namespace {
-
-// The list a drop-down opens, open or closed: typed keys pick the item whose
-// text they spell.
-class PickList : public QListView {
-  public:
-    void keyboardSearch(const QString& search) override
-    {
-        if (search.isEmpty() || !model()) {
-            return;
-        }
-        QStringList items;
-        for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
-            items.append(model()->index(row, modelColumn(), rootIndex()).data().toString());
-        }
-        const bool inTime = sinceLastKey_.isValid() &&
-                            !sinceLastKey_.hasExpired(QApplication::keyboardInputInterval());
-        sinceLastKey_.start();
-        run_ = typeahead::extend(items, run_, search, inTime);
-        const int row = typeahead::pick(items, run_);
-        if (row < 0) {
-            // A key that starts no item changes nothing.
-            run_.clear();
-            return;
-        }
-        setCurrentIndex(model()->index(row, modelColumn(), rootIndex()));
-    }
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        const bool noneCurrent = !currentIndex().isValid();
-        QListView::focusInEvent(event);
-        // A view that gains the focus makes its first item current: an open
-        // list with nothing chosen would then take "1" on Enter alone.
-        if (noneCurrent && currentIndex().isValid()) {
-            selectionModel()->clearCurrentIndex();
-        }
-    }
-
-  private:
-    QString run_;
-    QElapsedTimer sinceLastKey_;
-};
-
-} // namespace
+#include <QScreen>
 
 ComboBox::ComboBox(QWidget* parent, const char* name, const QRect& place, Kind kind)
     : QComboBox(parent)
@@ -86,4 +39,37 @@ void ComboBox::setColours(const QColor& back, const QColor& text)
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::ButtonText, text);
     ownpalette::set(this, p);
+}
+
+bool ComboBox::listsInWindow()
+{
+    if (inWindowOverride_ >= 0) {
+        return inWindowOverride_ == 1;
+    }
+    // Xwayland names its outputs so.
+    static const bool xwayland =
+        QGuiApplication::platformName() == QLatin1String("xcb") &&
+        QGuiApplication::primaryScreen() &&
+        QGuiApplication::primaryScreen()->name().startsWith(QLatin1String("XWAYLAND"));
+    return xwayland;
+}
+
+void ComboBox::showPopup()
+{
+    if (!listsInWindow()) {
+        QComboBox::showPopup();
+        return;
+    }
+    if (!inWindowList_) {
+        inWindowList_ = new InWindowList(this);
+    }
+    inWindowList_->open();
+}
+
+void ComboBox::hidePopup()
+{
+    if (inWindowList_ && inWindowList_->isVisible()) {
+        inWindowList_->close();
+    }
+    QComboBox::hidePopup();
 }

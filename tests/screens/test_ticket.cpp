@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -152,7 +153,7 @@ class TicketTest : public QObject {
     void theKeyboardChoosesWhatWasTyped_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("tip");
 
@@ -190,21 +191,31 @@ class TicketTest : public QObject {
             {"10, a key that starts no item", "10", keys("5"), "10"},
             {"nothing, a key that starts no item", none, keys("5"), ""},
         };
+        // Open as a window of its own, closed, and open inside the game's
+        // window (as through Xwayland).
         for (const auto& row : table) {
-            for (const bool open : {true, false}) {
-                QTest::addRow("%s, %s", open ? "open" : "closed", row.name)
-                    << row.before << open << row.keys << row.tip;
+            for (const char* how : {"open", "closed", "in the window"}) {
+                QTest::addRow("%s, %s", how, row.name)
+                    << row.before << QString::fromLatin1(how) << row.keys << row.tip;
             }
         }
-        QTest::newRow("open, Down") << none << true << QList<int>{Qt::Key_Down} << "1";
-        QTest::newRow("open, Down Down")
-            << none << true << QList<int>{Qt::Key_Down, Qt::Key_Down} << "0";
-        QTest::newRow("open on 2, Down") << "2" << true << QList<int>{Qt::Key_Down} << "10";
+        for (const QString how : {QStringLiteral("open"), QStringLiteral("in the window")}) {
+            QTest::addRow("%s, Down", qPrintable(how))
+                << none << how << QList<int>{Qt::Key_Down} << "1";
+            QTest::addRow("%s, Down Down", qPrintable(how))
+                << none << how << QList<int>{Qt::Key_Down, Qt::Key_Down} << "0";
+            QTest::addRow("%s on 2, Down", qPrintable(how))
+                << "2" << how << QList<int>{Qt::Key_Down} << "10";
+        }
     }
     void theKeyboardChoosesWhatWasTyped()
     {
         QFETCH(QString, before);
-        QFETCH(bool, open);
+        QFETCH(QString, how);
+        const bool open = how != QLatin1String("closed");
+        const bool inWindow = how == QLatin1String("in the window");
+        ComboBox::setListsInWindow(inWindow);
+        const auto restore = qScopeGuard([] { ComboBox::setListsInWindow(false); });
         QFETCH(QList<int>, keys);
         QFETCH(QString, tip);
 
@@ -222,8 +233,19 @@ class TicketTest : public QObject {
         QWidget* typedInto = list;
         if (open) {
             QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-            typedInto = list->view();
-            QVERIFY(QTest::qWaitForWindowExposed(typedInto->window()));
+            if (inWindow) {
+                typedInto = list->window()->findChild<QWidget*>(QStringLiteral("inWindowList"));
+                QVERIFY(typedInto && typedInto->isVisible());
+                // Under the box, in the window that holds it.
+                QCOMPARE(typedInto->window(), list->window());
+                QCOMPARE(typedInto->mapToGlobal(QPoint(0, 0)).x(),
+                         list->mapToGlobal(QPoint(0, 0)).x());
+                QVERIFY(typedInto->mapToGlobal(QPoint(0, 0)).y() >=
+                        list->mapToGlobal(QPoint(0, list->height())).y());
+            } else {
+                typedInto = list->view();
+                QVERIFY(QTest::qWaitForWindowExposed(typedInto->window()));
+            }
         }
         for (int key : keys) {
             QTest::keyClick(typedInto, static_cast<Qt::Key>(key));
