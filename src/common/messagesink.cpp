@@ -1,5 +1,7 @@
 #include "messagesink.h"
 
+#include "windowmanager.h"
+
 #include <QMessageBox>
 #include <memory>
 
@@ -13,9 +15,12 @@ void MessageBoxSink::show(const QString& text)
 {
     const std::unique_ptr<QMessageBox> box(makeMessageBox(text, parent_));
     box->exec();
-    // Without a window manager nobody gives the keyboard back when the box
-    // closes: it would stay with the root window until a click.
-    if (parent_ && parent_->window()->isVisible()) {
-        parent_->window()->activateWindow();
+    // A window manager gives the keyboard back to the game when the box
+    // closes; without one it stays with the root window until a click, so
+    // the game takes it back. Where one runs it is left to it: asking it too
+    // (weston's, through Xwayland) can leave the keyboard nowhere.
+    QWidget* window = parent_ ? parent_->window() : nullptr;
+    if (window && window->isVisible() && !windowManagerRuns()) {
+        window->activateWindow();
     }
 }
