@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
 class QWidget;
 
 // Where the game's information messages go. The window shows a modal box;
@@ -13,7 +14,10 @@ class MessageSink {
     virtual void show(const QString& text) = 0;
 };
 
-// Information icon, one OK button, title "Ventolo"; blocks until closed.
+// The box the player sees: information icon, one OK button, title "Ventolo".
+QMessageBox* makeMessageBox(const QString& text, QWidget* parent);
+
+// Shows the box; blocks until closed.
 class MessageBoxSink : public MessageSink {
   public:
     explicit MessageBoxSink(QWidget* parent = nullptr) : parent_(parent) {}

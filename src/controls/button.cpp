@@ -1,5 +1,6 @@
 #include "button.h"
 
+#include "ownpalette.h"
 #include "presskeys.h"
 
 Button::Button(QWidget* parent, const char* name, const QRect& place, const QString& caption,
@@ -10,13 +11,14 @@ Button::Button(QWidget* parent, const char* name, const QRect& place, const QStr
     setGeometry(place);
     setFont(font);
     setAutoDefault(false);
+    ownpalette::set(this, palette());
 }
 
 void Button::setBackColor(VbColor color)
 {
     QPalette p = palette();
     p.setColor(QPalette::Button, vbcolor::toQColor(color));
-    setPalette(p);
+    ownpalette::set(this, p);
 }
 
 // Enter presses the focused button as Space does; no button is the default.

@@ -1,7 +1,9 @@
 #include "label.h"
 
+#include "edges.h"
 #include "fittext.h"
 #include "keyclickable.h"
+#include "ownpalette.h"
 #include "presskeys.h"
 
 #include <QMouseEvent>
@@ -28,7 +30,7 @@ Label::Label(QWidget* parent, const char* name, const QRect& place, const QStrin
     }
     setAlignment(horizontal | Qt::AlignTop);
     setBorderStyle(looks & Bordered ? 1 : 0);
-    setForeColor(foreColor_);
+    applyColours();
     setCaption(caption);
 }
 
@@ -100,15 +102,26 @@ void Label::placeAboveEdge()
 void Label::setForeColor(VbColor color)
 {
     foreColor_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, vbcolor::toQColor(color));
-    setPalette(p);
+    applyColours();
 }
 
 void Label::setBackColor(VbColor color)
 {
     backColor_ = color;
+    applyColours();
     update();
+}
+
+void Label::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, vbcolor::toQColor(foreColor_));
+    // Greyed text fades into what lies beneath it: an opaque label's own
+    // colour, else the window's.
+    if (opaque_) {
+        p.setColor(QPalette::Window, vbcolor::toQColor(backColor_));
+    }
+    ownpalette::set(this, p);
 }
 
 void Label::setBorderStyle(int style)
@@ -134,8 +147,7 @@ void Label::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (borderStyle_ != 0) {
         QPainter painter(this);
-        painter.setPen(QColor(64, 64, 64));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        edges::frame(painter, rect(), QColor(64, 64, 64));
     }
 }
 

@@ -63,6 +63,7 @@ class Label : public QLabel {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void applyColours();
     void fitFont();
     void placeAboveEdge();
 

@@ -1,6 +1,8 @@
 #include "picture.h"
 
+#include "edges.h"
 #include "keyclickable.h"
+#include "ownpalette.h"
 #include "presskeys.h"
 
 #include <QFileInfo>
@@ -78,6 +80,7 @@ PictureBox::PictureBox(QWidget* parent, const char* name, const QRect& place, bo
     setGeometry(place);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QString::fromLatin1(name));
+    ownpalette::set(this, palette());
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
@@ -93,17 +96,14 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), white_ ? QColor(Qt::white) : palette().color(QPalette::Button));
     painter.drawPixmap(border, border, picture_);
     // A sunken edge, dark above and left, light below and right.
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-    painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-    painter.setPen(QColor(212, 208, 200));
-    painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-    painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    edges::top(painter, outer, QColor(128, 128, 128));
+    edges::left(painter, outer, QColor(128, 128, 128));
+    edges::bottom(painter, outer, Qt::white);
+    edges::right(painter, outer, Qt::white);
+    edges::top(painter, inner, QColor(64, 64, 64));
+    edges::left(painter, inner, QColor(64, 64, 64));
+    edges::bottom(painter, inner, QColor(212, 208, 200));
+    edges::right(painter, inner, QColor(212, 208, 200));
 }

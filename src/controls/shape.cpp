@@ -1,5 +1,7 @@
 #include "shape.h"
 
+#include "ownpalette.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -53,7 +55,7 @@ Panel::Panel(QWidget* parent, const char* name, const QRect& place, VbColor back
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, vbcolor::toQColor(background));
-    setPalette(p);
+    ownpalette::set(this, p);
     setMouseTracking(true);
 }
 

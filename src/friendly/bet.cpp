@@ -92,5 +92,7 @@ void zapas_cmdDalsi_Click(Game& game)
 {
     if (pratelak_Click(game)) {
         zapas_Form_Activate(game);
+        // The new match starts where the first one did: at the stake.
+        game.zapas.sazka->setFocus(Qt::OtherFocusReason);
     }
 }

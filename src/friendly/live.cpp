@@ -32,4 +32,6 @@ void zapas_Timer1_Timer(Game& game)
     }
     z.cmdDalsi->setEnabled(true);
     settle(z);
+    // One Enter goes on to the next match.
+    z.cmdDalsi->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #include "controls/button.h"
 #include "controls/label.h"
+#include "controls/textbox.h"
 #include "controls/timer.h"
 #include "game/game.h"
 #include "handlers.h"
@@ -24,6 +25,8 @@ void connectFriendly(Game& game)
     }
     stage.on(&z, &Screen::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
     stage.on(z.Command1, &Button::clicked, [&game] { zapas_Command1_Click(game); });
+    // Enter in the stake box bets as "Hrát" does.
+    stage.on(z.sazka, &TextBox::returnPressed, [&game] { zapas_Command1_Click(game); });
     stage.on(z.cmdZpet, &Button::clicked, [&game] { zapas_cmdZpet_Click(game); });
     stage.on(z.cmdDalsi, &Button::clicked, [&game] { zapas_cmdDalsi_Click(game); });
     stage.on(z.Timer1, &Timer::timeout, [&game] { zapas_Timer1_Timer(game); });

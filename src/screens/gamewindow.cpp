@@ -4,6 +4,7 @@
 #include "stage.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 
@@ -11,8 +12,6 @@ GameWindow::GameWindow(Stage& stage) : stage_(stage)
 {
     setWindowTitle(stage.windowTitle());
     setWindowIcon(stage.windowIcon());
-    setPalette(QPalette(Qt::black));
-    setAutoFillBackground(true);
     stage.setParent(this);
     stage.move(0, 0);
     setFixedSize(stage.size());
@@ -66,6 +65,10 @@ void GameWindow::window()
     setFixedSize(stage_.size());
     show();
 }
+
+// The black around a filled page is painted, not set as a palette: a palette
+// passes on to every widget inside, and the controls would draw from it.
+void GameWindow::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
 
 void GameWindow::resizeEvent(QResizeEvent*)
 {

@@ -64,6 +64,7 @@ MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
     }
     Image1->setAccessibleName(QStringLiteral("Znak ligy"));
     new ArrowGroup(this, {tiket, pratelak, autor, konec});
+    new ArrowGroup(Frame1, {cmdExit, Label1});
     // The panel's controls can only take the focus while it is shown.
     setTabOrder({tiket, pratelak, autor, konec, Image1, cmdExit, Label1});
 }

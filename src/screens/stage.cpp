@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -21,9 +22,17 @@ bool isKeyEvent(QEvent::Type type)
            type == QEvent::ShortcutOverride || type == QEvent::InputMethod;
 }
 
+// Pictures and the clock can be reached by Tab, but no key does anything there.
+bool usesKeys(const QWidget* w)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    return !qobject_cast<const PictureBox*>(w) && !(box && box->isReadOnly());
+}
+
 bool canTakeFocus(const QWidget* w)
 {
-    return w && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+    return w && w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) &&
+           usesKeys(w);
 }
 
 Screen* screenOf(QObject* object, const std::vector<Screen*>& screens)
@@ -46,6 +55,7 @@ Stage::Stage(QWidget* parent) : QWidget(parent), ring_(new FocusRing)
     // whether it can read the file, loading them all at start-up.
     setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     setFixedSize(800, 580);
+    keepDesktopPalette();
     ring_->setParent(this);
     // Keys go straight to the focused control, wherever it is: only the
     // application sees them all before they arrive.
@@ -60,6 +70,30 @@ Stage::~Stage()
 {
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
+}
+
+void Stage::keepDesktopPalette()
+{
+    // Every colour set here as the stage's own, so that none is taken from
+    // a widget around it (a window's black around a filled page); the
+    // controls start from the desktop's scheme and their own colours.
+    QPalette desktop = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            desktop.setBrush(g, r, desktop.brush(g, r));
+        }
+    }
+    setPalette(desktop);
+}
+
+void Stage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        keepDesktopPalette();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Stage::addScreen(Screen* screen, std::function<void()> activation)
@@ -225,6 +259,7 @@ void Stage::dispatch(const std::function<void()>& handler)
 {
     // A handler's own control changes can raise further events inside it;
     // activation waits until the outermost handler has returned.
+    const QPointer<QWidget> before = dispatchDepth_ == 0 ? window()->focusWidget() : nullptr;
     if (dispatchDepth_ == 0) {
         rememberFocus();
     }
@@ -236,8 +271,21 @@ void Stage::dispatch(const std::function<void()>& handler)
         if (Screen* screen = std::exchange(focusDue_, nullptr)) {
             giveFocusTo(screen);
         }
+        dropFocusPassedOn(before);
         rememberFocus();
         showKeyFocus();
+    }
+}
+
+void Stage::dropFocusPassedOn(const QWidget* before)
+{
+    // A control that the handler disabled passes the focus on along the
+    // window's chain, past every other disabled one, perhaps to a picture
+    // or the clock, where it rings a control that does nothing: while a
+    // match runs, no control holds it.
+    QWidget* focus = window()->focusWidget();
+    if (focus && focus != before && isAncestorOf(focus) && !usesKeys(focus)) {
+        focus->clearFocus();
     }
 }
 

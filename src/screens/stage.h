@@ -58,11 +58,14 @@ class Stage : public QWidget {
     void closeRequested();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void keepDesktopPalette();
     void runDueActivation();
+    void dropFocusPassedOn(const QWidget* before);
     void giveFocusTo(Screen* screen);
     bool takesKeysNow(QObject* receiver) const;
     void noteFocus(QWidget* now);

@@ -24,12 +24,8 @@ ComboBox* tipList(QWidget* parent, int row)
         list->addItem(QString::fromLatin1(outcome));
     }
     list->setCurrentIndex(-1);
-    QPalette p = list->palette();
-    p.setColor(QPalette::Button, vbcolor::toQColor(vbcolor::silver));
-    p.setColor(QPalette::Base, vbcolor::toQColor(vbcolor::silver));
-    p.setColor(QPalette::ButtonText,
-               vbcolor::toQColor(row == 0 ? vbcolor::windowFrame : vbcolor::windowText));
-    list->setPalette(p);
+    list->setColours(vbcolor::toQColor(vbcolor::silver),
+                     vbcolor::toQColor(row == 0 ? vbcolor::windowFrame : vbcolor::windowText));
     list->setAccessibleName(QStringLiteral("tip %1").arg(row + 1));
     return list;
 }

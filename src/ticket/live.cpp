@@ -44,4 +44,6 @@ void tzapas_Timer1_Timer(Game& game)
     t.tym_d[k]->setCaption(withScore(t.tym_d[k]->caption(), home));
     t.tym_h[k]->setCaption(withScore(t.tym_h[k]->caption(), away));
     markRow(t, k, home, away);
+    // One Enter goes back to the ticket.
+    tz.cmdZpet->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #include "controls/button.h"
 #include "controls/combobox.h"
+#include "controls/textbox.h"
 #include "controls/timer.h"
 #include "game/game.h"
 #include "handlers.h"
@@ -17,6 +18,8 @@ void connectTicket(Game& game)
     }
     stage.on(t.countv, &Button::clicked, [&game] { tikety_countv_Click(game); });
     stage.on(t.OK, &Button::clicked, [&game] { tikety_OK_Click(game); });
+    // Enter in the stake box confirms it as "OK" does.
+    stage.on(t.sazka, &TextBox::returnPressed, [&game] { tikety_OK_Click(game); });
     stage.on(t.hrat, &Button::clicked, [&game] { tikety_hrat_Click(game); });
     stage.on(t.cmdDalsi, &Button::clicked, [&game] { tikety_cmdDalsi_Click(game); });
     stage.on(t.cmdZpet, &Button::clicked, [&game] { tikety_cmdZpet_Click(game); });

@@ -2,9 +2,11 @@
 """Plays Ventolo with the keyboard alone, in a private X server.
 
 After the start no pointer moves: a friendly match from the menu to the
-payout, then a ticket of eight matches with a stray Space at every final
-whistle, which must change nothing, and the settlement; then "Konec". The
-screens are read through AT-SPI as play.py reads them.
+payout, bet by Enter in the stake box; at its whistle the focus is on
+"další ->" and one Enter sets up the next match. Then a ticket of eight
+matches with a stray Space while each runs, which must change nothing, and
+"<- zpět" focused at each whistle; the settlement; then "Konec". The screens
+are read through AT-SPI as play.py reads them.
 
     keyboard.py [--run-dir DIR] [--shots DIR]
 """
@@ -65,6 +67,13 @@ class KeyPlayer(Player):
         odds = [float(self.label_at(432, 400 + 24 * i, nodes).replace(',', '.')) for i in range(5)]
         balance = parse_amount(self.label_at(144, 416, nodes))
         self.focused_is('sazka', 'the stake box to have the focus')
+        # Enter with no tip: the same refusal as "Hrát"; once the box is
+        # closed the game has the keyboard again, with no window manager to
+        # give it back.
+        self.keys('Return')
+        self.dismiss_message('zapomněl si zadat tvůj tip')
+        wait_for('the game window to take the keyboard back',
+                 lambda: run(['xdotool', 'getwindowfocus']).strip() == self.window)
         stake = 15
         self.keys('ctrl+a')
         run(['xdotool', 'type', '--delay', '30', str(stake)])
@@ -78,12 +87,19 @@ class KeyPlayer(Player):
         self.shot('tip-focus')
         self.keys('space')
         wait_for('the TIP: field to show the chosen outcome', lambda: self.label_at(264, 464) == TIPS[pick])
-        self.tab_to('Hrát')
+        # Enter in the stake box bets as "Hrát" does.
+        self.tab_to('sazka', key='shift+Tab')
         self.keys('Return')
         wait_for('the stake to leave the balance',
                  lambda: parse_amount(self.label_at(144, 416)) == balance - stake)
+        time.sleep(SETTLE_SECONDS)
+        held = self.focused()
+        check(held is None, f'{held.name if held else None!r} holds the focus while the match runs')
         wait_for('the final whistle of the friendly match',
                  lambda: self.one('push button', 'další ->').enabled, timeout=MATCH_SECONDS)
+        dalsi = self.focused_is('další ->', '"další ->" to take the focus at the whistle')
+        wait_for('the focus ring round "další ->"', lambda: self.ringed(dalsi))
+        self.shot('zapas-whistle-focus')
         nodes = self.nodes()
         goals = int(self.label_at(264, 184, nodes)), int(self.label_at(456, 184, nodes))
         expected = settled(balance - stake, stake, odds[pick], wins(TIPS[pick], *goals))
@@ -92,6 +108,11 @@ class KeyPlayer(Player):
         check(parse_amount(shown) == expected,
               f'after {goals[0]}:{goals[1]} on tip {TIPS[pick]} at {odds[pick]} the balance shows {shown}, '
               f'expected {format_amount(expected)}')
+        # One Enter: the next match's set-up, the focus back at the stake.
+        self.keys('Return')
+        wait_for('the next match to be set up',
+                 lambda: self.one('push button', 'Hrát').enabled and self.one('text', 'cas').text == '0')
+        self.focused_is('sazka', 'the next match to start at the stake')
         self.tab_to('<- zpět', key='shift+Tab')
         self.keys('Return')
         self.wait_one('push button', 'Konec')
@@ -143,18 +164,19 @@ class KeyPlayer(Player):
             self.focused_is('Hrát', f'"Hrát" to have the focus before match {r + 1}')
             self.keys('space')
             self.wait_one('push button', '<- zpět', x=608, y=480)
-            wait_for(f'the final whistle of match {r + 1}',
-                     lambda: self.one('push button', '<- zpět', x=608, y=480).enabled, timeout=MATCH_SECONDS)
+            # A stray Space while the match runs does nothing.
             self.keys('space')
             time.sleep(SETTLE_SECONDS)
             nodes = self.nodes()
             check(self.find('push button', '<- zpět', x=608, y=480, nodes=nodes)
                   and not self.find('label', 'celkový kurz:', nodes=nodes),
-                  f'a stray Space at the whistle of match {r + 1} left the match screen')
-            check(self.one('text', 'cas', nodes=nodes).text == '90',
-                  f'a stray Space at the whistle of match {r + 1} started another match')
+                  f'a stray Space during match {r + 1} left the match screen')
+            wait_for(f'the final whistle of match {r + 1}',
+                     lambda: self.one('push button', '<- zpět', x=608, y=480).enabled, timeout=MATCH_SECONDS)
+            check(self.one('text', 'cas').text == '90', f'match {r + 1} did not run to 90')
+            nodes = self.nodes()
             goals = int(self.label_at(280, 192, nodes)), int(self.label_at(472, 192, nodes))
-            back = self.tab_to('<- zpět', key='shift+Tab')
+            back = self.focused_is('<- zpět', f'"<- zpět" to take the focus at the whistle of match {r + 1}')
             if r == 0:
                 wait_for('the focus ring round "<- zpět"', lambda: self.ringed(back))
                 self.shot('tzapas-back-focus')

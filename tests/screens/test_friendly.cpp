@@ -38,6 +38,16 @@ void arrangeTwoOne(Game& g)
     g.random.setScript({0.5f});
 }
 
+// "Hrát" by a click, or Enter in the stake box.
+void play(ZapasScreen& z, bool byEnter)
+{
+    if (byEnter) {
+        QTest::keyClick(z.sazka, Qt::Key_Return);
+    } else {
+        input::click(z.Command1);
+    }
+}
+
 void playToTheWhistle(Game& g)
 {
     for (int minute = 1; minute <= 90; ++minute) {
@@ -158,27 +168,34 @@ class FriendlyTest : public QObject {
 
     void hratRefusesBadBets_data()
     {
+        QTest::addColumn<bool>("byEnter");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("stake");
         QTest::addColumn<QString>("message");
         const QString noTip = QStringLiteral("zapomněl si zadat tvůj tip");
         const QString minimum = QStringLiteral("Minimální vklad je 10 Kč");
         const QString tooMuch = QStringLiteral("Nemáš tolik peněz");
-        QTest::newRow("no outcome") << QString() << QStringLiteral("10") << noTip;
-        QTest::newRow("below 10") << QStringLiteral("1") << QStringLiteral("9,99") << minimum;
-        QTest::newRow("empty") << QStringLiteral("1") << QString() << minimum;
-        QTest::newRow("letters") << QStringLiteral("1") << QStringLiteral("deset") << minimum;
-        QTest::newRow("exponent") << QStringLiteral("1") << QStringLiteral("1e3") << minimum;
-        QTest::newRow("inf") << QStringLiteral("1") << QStringLiteral("inf") << minimum;
-        QTest::newRow("two commas") << QStringLiteral("1") << QStringLiteral("1,2,3") << minimum;
-        QTest::newRow("endless digits")
-            << QStringLiteral("1") << QString(400, QLatin1Char('9')) << minimum;
-        QTest::newRow("above the balance")
-            << QStringLiteral("02") << QStringLiteral("100,5") << tooMuch;
+        // Enter in the stake box, the same as a click on the button.
+        for (const bool byEnter : {false, true}) {
+            const auto row = [byEnter](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, byEnter ? ", Enter" : "") << byEnter;
+            };
+            row("no outcome") << QString() << QStringLiteral("10") << noTip;
+            row("below 10") << QStringLiteral("1") << QStringLiteral("9,99") << minimum;
+            row("empty") << QStringLiteral("1") << QString() << minimum;
+            row("letters") << QStringLiteral("1") << QStringLiteral("deset") << minimum;
+            row("exponent") << QStringLiteral("1") << QStringLiteral("1e3") << minimum;
+            row("inf") << QStringLiteral("1") << QStringLiteral("inf") << minimum;
+            row("two commas") << QStringLiteral("1") << QStringLiteral("1,2,3") << minimum;
+            row("endless digits") << QStringLiteral("1") << QString(400, QLatin1Char('9'))
+                                  << minimum;
+            row("above the balance") << QStringLiteral("02") << QStringLiteral("100,5") << tooMuch;
+        }
     }
 
     void hratRefusesBadBets()
     {
+        QFETCH(bool, byEnter);
         QFETCH(QString, outcome);
         QFETCH(QString, stake);
         QFETCH(QString, message);
@@ -193,7 +210,7 @@ class FriendlyTest : public QObject {
             }
         }
         z.sazka->setText(stake);
-        input::click(z.Command1);
+        play(z, byEnter);
         QCOMPARE(t.messages(), QStringList{message});
         QCOMPARE(z.money->caption(), QStringLiteral("100"));
         QCOMPARE(z.sazka->text(), stake);
@@ -203,18 +220,26 @@ class FriendlyTest : public QObject {
 
     void aStakeLeavesTheRestOfTheBalance_data()
     {
+        QTest::addColumn<bool>("byEnter");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("stake");
         QTest::addColumn<QString>("left");
-        QTest::newRow("the whole balance") << "100"
-                                           << "100"
-                                           << "0";
-        QTest::newRow("most of it, to the haler") << "262"
-                                                  << "253,82"
-                                                  << "8,18";
+        // Enter in the stake box, the same as a click on the button.
+        for (const bool byEnter : {false, true}) {
+            const auto row = [byEnter](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, byEnter ? ", Enter" : "") << byEnter;
+            };
+            row("the whole balance") << "100"
+                                     << "100"
+                                     << "0";
+            row("most of it, to the haler") << "262"
+                                            << "253,82"
+                                            << "8,18";
+        }
     }
     void aStakeLeavesTheRestOfTheBalance()
     {
+        QFETCH(bool, byEnter);
         QFETCH(QString, balance);
         QFETCH(QString, stake);
         QFETCH(QString, left);
@@ -225,9 +250,10 @@ class FriendlyTest : public QObject {
         g.zapas.money->setCaption(balance);
         input::click(g.zapas.tip2);
         input::type(g.zapas.sazka, stake);
-        input::click(g.zapas.Command1);
+        play(g.zapas, byEnter);
         QVERIFY(t.messages().isEmpty());
         QCOMPARE(g.zapas.money->caption(), left);
+        QVERIFY(g.zapas.Timer1->isEnabled() && !g.zapas.sazka->isEnabled());
     }
 
     void outcomesAreChosenAndPointedAt()
@@ -305,6 +331,61 @@ class FriendlyTest : public QObject {
                 QVERIFY(!label->hasFocus());
             }
         }
+    }
+
+    // By keys alone: Enter in the stake box bets; while the match runs no
+    // control holds the focus (nothing could be done with it); at the
+    // whistle "další ->" has it, and one Enter sets up the next match with
+    // the focus back at the stake.
+    void theFocusGoesOnAtTheWhistle()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        QVERIFY(input::focusWindow(&g.stage));
+        g.menu.pratelak->setFocus(Qt::TabFocusReason);
+        input::key(Qt::Key_Space);
+        input::click(z.tip1);
+        input::type(z.sazka, QStringLiteral("20"));
+        input::key(Qt::Key_Return);
+        QVERIFY(z.Timer1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QCOMPARE(g.stage.keyFocus(), nullptr);
+        for (int minute = 1; minute < 90; ++minute) {
+            emit z.Timer1->timeout();
+        }
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        emit z.Timer1->timeout();
+        QCOMPARE(QApplication::focusWidget(), z.cmdDalsi);
+        QCOMPARE(g.stage.keyFocus(), z.cmdDalsi);
+        input::key(Qt::Key_Return);
+        QCOMPARE(z.cas->text(), QStringLiteral("0"));
+        QVERIFY(z.Command1->isEnabled() && z.sazka->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), z.sazka);
+    }
+
+    // A stake too long for its box reads from its first digit once the box
+    // is left, and all through the match.
+    void theStakeBoxShowsItsStart()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        ZapasScreen& z = g.zapas;
+        QVERIFY(input::focusWindow(&g.stage));
+        input::click(g.menu.pratelak);
+        input::click(z.tip1);
+        input::type(z.sazka, QStringLiteral("10,123456789"));
+        QCOMPARE(z.sazka->cursorPosition(), 12);
+        input::key(Qt::Key_Tab);
+        QVERIFY(!z.sazka->hasFocus());
+        QCOMPARE(z.sazka->cursorPosition(), 0);
+        input::type(z.sazka, QStringLiteral("10,123456789"));
+        input::key(Qt::Key_Return);
+        QVERIFY(!z.sazka->isEnabled());
+        QCOMPARE(z.sazka->cursorPosition(), 0);
+        QCOMPARE(z.sazka->text(), QStringLiteral("10,123456789"));
     }
 
     // Back on the menu as after "<- zpět": the friendly account starts

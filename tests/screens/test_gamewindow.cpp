@@ -1,3 +1,5 @@
+#include "controls/label.h"
+#include "controls/picture.h"
 #include "screens/gamewindow.h"
 #include "screens/screen.h"
 #include "screens/screenscale.h"
@@ -9,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 
 // The window around the stage on a 1920 x 1080 output: filled by scaling,
 // toggled into an 800 x 580 window and back, never in the switched mode;
@@ -52,7 +55,7 @@ class GameWindowTest : public QObject {
                              QSize(qRound(800 * scale), qRound(580 * scale)));
         QCOMPARE(onOutput.height(), 1080);
         QVERIFY(qAbs(onOutput.center().x() - 960) <= qCeil(scale));
-        QCOMPARE(g.window.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(g.window.grab().toImage().pixelColor(1, 1), QColor(Qt::black));
         QVERIFY(g.window.windowState() & Qt::WindowFullScreen);
     }
 
@@ -134,6 +137,60 @@ class GameWindowTest : public QObject {
         QCOMPARE(entered.size(), 1);
         QCOMPARE(g.window.showing(), GameWindow::Showing::Filled);
         QCOMPARE(g.box->text(), QStringLiteral("12,5"));
+    }
+
+    // At 1.86 device pixels to the page pixel every edge line of a bordered
+    // label (a score box) and of a picture box is still drawn, on all four
+    // sides: one that lay half outside its control would be lost.
+    void filledEveryEdgeLineIsDrawn()
+    {
+        Game g;
+        auto* score = new Label(g.screen, "goly_d", {264, 184, 49, 49}, QStringLiteral("0"),
+                                QFont(), Label::Bordered | Label::Centred);
+        auto* crest = new PictureBox(g.screen, "logo_d", {424, 24, 113, 113}, true);
+        g.window.showAs(GameWindow::Showing::Filled);
+        QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+        const QImage page = g.stage.grab().toImage();
+        const double scale = page.devicePixelRatio();
+        QVERIFY(scale > 1.5 && scale < 2);
+        const auto dark = [](QColor c) {
+            return c.red() < 150 && c.green() < 150 && c.blue() < 150;
+        };
+        const auto light = [](QColor c) {
+            return c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        };
+        const auto seen = [&](const QRect& place, int side, auto looks) {
+            // The device pixels of the page pixel on that side, across its middle.
+            const int left = qFloor(place.left() * scale);
+            const int top = qFloor(place.top() * scale);
+            const int right = qCeil((place.right() + 1) * scale) - 1;
+            const int bottom = qCeil((place.bottom() + 1) * scale) - 1;
+            const QPoint middle(qRound((place.center().x() + 0.5) * scale),
+                                qRound((place.center().y() + 0.5) * scale));
+            const int span = qCeil(scale);
+            for (int i = 0; i < span; ++i) {
+                QPoint at;
+                switch (side) {
+                case 0: at = {middle.x(), top + i}; break;
+                case 1: at = {left + i, middle.y()}; break;
+                case 2: at = {middle.x(), bottom - i}; break;
+                default: at = {right - i, middle.y()}; break;
+                }
+                if (looks(page.pixelColor(at))) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const char* sides[] = {"top", "left", "bottom", "right"};
+        for (int side = 0; side < 4; ++side) {
+            QVERIFY2(seen(score->geometry(), side, dark), sides[side]);
+        }
+        // A sunken edge: dark above and left, light below and right.
+        QVERIFY(seen(crest->geometry(), 0, dark));
+        QVERIFY(seen(crest->geometry(), 1, dark));
+        QVERIFY(seen(crest->geometry(), 2, light));
+        QVERIFY(seen(crest->geometry(), 3, light));
     }
 
     void closingTheWindowAsksTheStage()

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 using Mode = DisplayModes::Mode;
 
@@ -334,12 +336,19 @@ class MenuKeysTest : public QObject {
         input::key(Qt::Key_Return);
         QVERIFY(menu.Frame1->isVisible());
         QCOMPARE(QApplication::focusWidget(), menu.cmdExit);
-        // Tab goes round the panel's own controls, not to the items beneath.
-        for (QWidget* expected :
-             {static_cast<QWidget*>(menu.Label1), static_cast<QWidget*>(menu.cmdExit),
-              static_cast<QWidget*>(menu.Label1)}) {
-            input::key(Qt::Key_Tab);
+        // Tab goes round the panel's own controls, not to the items beneath,
+        // and so do the arrow keys.
+        QWidget* const link = menu.Label1;
+        QWidget* const close = menu.cmdExit;
+        const std::vector<std::pair<Qt::Key, QWidget*>> steps{
+            {Qt::Key_Tab, link},   {Qt::Key_Tab, close},  {Qt::Key_Tab, link},
+            {Qt::Key_Down, close}, {Qt::Key_Down, link},  {Qt::Key_Right, close},
+            {Qt::Key_Up, link},    {Qt::Key_Left, close}, {Qt::Key_Down, link},
+        };
+        for (const auto& [key, expected] : steps) {
+            input::key(key);
             QCOMPARE(QApplication::focusWidget(), expected);
+            QVERIFY(menu.Frame1->isVisible());
         }
         input::key(Qt::Key_Escape);
         QVERIFY(!menu.Frame1->isVisible());

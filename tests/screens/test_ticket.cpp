@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <set>
@@ -51,8 +52,11 @@ void playRow(Game& g, Score score)
 {
     input::click(g.tikety.hrat);
     QCOMPARE(g.stage.activeScreen(), &g.tzapas);
+    // Nothing on the match screen can be used until the whistle.
+    QVERIFY(!g.tzapas.isAncestorOf(g.stage.window()->focusWidget()));
     playToTheWhistle(g, score);
     QVERIFY(g.tzapas.cmdZpet->isEnabled());
+    QCOMPARE(g.stage.window()->focusWidget(), g.tzapas.cmdZpet);
     input::click(g.tzapas.cmdZpet);
 }
 
@@ -62,10 +66,15 @@ void chooseTip(Game& g, int row, const QString& tip)
     list->setCurrentIndex(list->findText(tip));
 }
 
-void stake(Game& g, const QString& amount)
+// The stake confirmed by "OK", or by Enter in the stake box.
+void stake(Game& g, const QString& amount, bool byEnter = false)
 {
     input::type(g.tikety.sazka, amount);
-    input::click(g.tikety.OK);
+    if (byEnter) {
+        QTest::keyClick(g.tikety.sazka, Qt::Key_Return);
+    } else {
+        input::click(g.tikety.OK);
+    }
 }
 
 std::set<int> drawnTeams(const TiketyScreen& t)
@@ -144,7 +153,7 @@ class TicketTest : public QObject {
     void theKeyboardChoosesWhatWasTyped_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("tip");
 
@@ -155,29 +164,58 @@ class TicketTest : public QObject {
             }
             return codes;
         };
+        // (list showed, keys typed, expected item), in an open list and in a
+        // closed one: the item whose text was typed, whatever was shown.
         const QString none;
-        QTest::newRow("open, 1") << none << true << keys("1") << "1";
-        QTest::newRow("open, 0") << none << true << keys("0") << "0";
-        QTest::newRow("open, 2") << none << true << keys("2") << "2";
-        QTest::newRow("open, 1 0 in one run") << none << true << keys("10") << "10";
-        QTest::newRow("open, 0 2 in one run") << none << true << keys("02") << "02";
-        QTest::newRow("open, 1 again moves on") << none << true << keys("11") << "10";
-        QTest::newRow("open, 0 again moves on") << none << true << keys("00") << "02";
-        QTest::newRow("open, 1 three times comes round") << none << true << keys("111") << "1";
-        QTest::newRow("open, Down") << none << true << QList<int>{Qt::Key_Down} << "1";
-        QTest::newRow("open, Down Down")
-            << none << true << QList<int>{Qt::Key_Down, Qt::Key_Down} << "0";
-        QTest::newRow("open on 2, 1") << "2" << true << keys("1") << "10";
-        QTest::newRow("open on 2, 1 0 in one run") << "2" << true << keys("10") << "10";
-        QTest::newRow("open on 2, Down") << "2" << true << QList<int>{Qt::Key_Down} << "10";
-        QTest::newRow("closed, 1") << none << false << keys("1") << "1";
-        QTest::newRow("closed, 1 again moves on") << none << false << keys("11") << "10";
-        QTest::newRow("closed on 10, 0") << "10" << false << keys("0") << "02";
+        const struct {
+            const char* name;
+            QString before;
+            QList<int> keys;
+            QString tip;
+        } table[] = {
+            {"nothing, 1", none, keys("1"), "1"},
+            {"nothing, 0", none, keys("0"), "0"},
+            {"nothing, 2", none, keys("2"), "2"},
+            {"nothing, 1 0 in one run", none, keys("10"), "10"},
+            {"nothing, 0 2 in one run", none, keys("02"), "02"},
+            {"2, 1", "2", keys("1"), "1"},
+            {"0, 0", "0", keys("0"), "0"},
+            {"2, 0", "2", keys("0"), "0"},
+            {"1, 1", "1", keys("1"), "1"},
+            {"10, 1", "10", keys("1"), "1"},
+            {"02, 0", "02", keys("0"), "0"},
+            {"2, 1 0 in one run", "2", keys("10"), "10"},
+            {"1, 0 2 in one run", "1", keys("02"), "02"},
+            {"nothing, 1 1 is 1", none, keys("11"), "1"},
+            {"nothing, 1 2 starts anew at 2", none, keys("12"), "2"},
+            {"10, a key that starts no item", "10", keys("5"), "10"},
+            {"nothing, a key that starts no item", none, keys("5"), ""},
+        };
+        // Open as a window of its own, closed, and open inside the game's
+        // window (as through Xwayland).
+        for (const auto& row : table) {
+            for (const char* how : {"open", "closed", "in the window"}) {
+                QTest::addRow("%s, %s", how, row.name)
+                    << row.before << QString::fromLatin1(how) << row.keys << row.tip;
+            }
+        }
+        for (const QString how : {QStringLiteral("open"), QStringLiteral("in the window")}) {
+            QTest::addRow("%s, Down", qPrintable(how))
+                << none << how << QList<int>{Qt::Key_Down} << "1";
+            QTest::addRow("%s, Down Down", qPrintable(how))
+                << none << how << QList<int>{Qt::Key_Down, Qt::Key_Down} << "0";
+            QTest::addRow("%s on 2, Down", qPrintable(how))
+                << "2" << how << QList<int>{Qt::Key_Down} << "10";
+        }
     }
     void theKeyboardChoosesWhatWasTyped()
     {
         QFETCH(QString, before);
-        QFETCH(bool, open);
+        QFETCH(QString, how);
+        const bool open = how != QLatin1String("closed");
+        const bool inWindow = how == QLatin1String("in the window");
+        ComboBox::setListsInWindow(inWindow);
+        const auto restore = qScopeGuard([] { ComboBox::setListsInWindow(false); });
         QFETCH(QList<int>, keys);
         QFETCH(QString, tip);
 
@@ -195,17 +233,33 @@ class TicketTest : public QObject {
         QWidget* typedInto = list;
         if (open) {
             QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-            typedInto = list->view();
-            QVERIFY(QTest::qWaitForWindowExposed(typedInto->window()));
+            if (inWindow) {
+                typedInto = list->window()->findChild<QWidget*>(QStringLiteral("inWindowList"));
+                QVERIFY(typedInto && typedInto->isVisible());
+                // Under the box, in the window that holds it.
+                QCOMPARE(typedInto->window(), list->window());
+                QCOMPARE(typedInto->mapToGlobal(QPoint(0, 0)).x(),
+                         list->mapToGlobal(QPoint(0, 0)).x());
+                QVERIFY(typedInto->mapToGlobal(QPoint(0, 0)).y() >=
+                        list->mapToGlobal(QPoint(0, list->height())).y());
+            } else {
+                typedInto = list->view();
+                QVERIFY(QTest::qWaitForWindowExposed(typedInto->window()));
+            }
         }
         for (int key : keys) {
             QTest::keyClick(typedInto, static_cast<Qt::Key>(key));
         }
         if (open) {
-            QTest::keyClick(typedInto, Qt::Key_Return);
+            // Nothing to take: the list is closed as it was opened, by keys.
+            QTest::keyClick(typedInto, tip.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
             QVERIFY(!typedInto->isVisible());
         }
         QCOMPARE(list->text(), tip);
+        if (tip.isEmpty()) {
+            QCOMPARE(g.tikety.count_tip[row]->caption(), QStringLiteral("1"));
+            return;
+        }
         const auto odds = g.tikety.oddsLabels(row);
         QCOMPARE(g.tikety.count_tip[row]->caption(), odds[list->listIndex()]->caption());
         QVERIFY(odds[list->listIndex()]->fontBold());
@@ -213,31 +267,39 @@ class TicketTest : public QObject {
 
     void okChecksTheStake_data()
     {
+        QTest::addColumn<bool>("byEnter");
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("accountAfter");
         const QString minimum = QStringLiteral("Minimální vklad je 10 Kč");
-        QTest::newRow("ten") << "100"
-                             << "10" << QString() << "90";
-        QTest::newRow("whole account") << "100"
-                                       << "100" << QString() << "0";
-        QTest::newRow("decimals") << "100"
-                                  << "12.5" << QString() << "87,5";
-        QTest::newRow("most of the account") << "262"
-                                             << "253,82" << QString() << "8,18";
-        QTest::newRow("below ten") << "100"
-                                   << "9,99" << minimum << "100";
-        QTest::newRow("not a number") << "100"
-                                      << "nan" << minimum << "100";
-        QTest::newRow("empty") << "100"
-                               << "" << minimum << "100";
-        QTest::newRow("account of 5") << "5"
-                                      << "10" << QStringLiteral("Nemáš tolik peněz") << "5";
+        // Enter in the stake box, the same as a click on the button.
+        for (const bool byEnter : {false, true}) {
+            const auto row = [byEnter](const char* name) -> QTestData& {
+                return QTest::addRow("%s%s", name, byEnter ? ", Enter" : "") << byEnter;
+            };
+            row("ten") << "100"
+                       << "10" << QString() << "90";
+            row("whole account") << "100"
+                                 << "100" << QString() << "0";
+            row("decimals") << "100"
+                            << "12.5" << QString() << "87,5";
+            row("most of the account") << "262"
+                                       << "253,82" << QString() << "8,18";
+            row("below ten") << "100"
+                             << "9,99" << minimum << "100";
+            row("not a number") << "100"
+                                << "nan" << minimum << "100";
+            row("empty") << "100"
+                         << "" << minimum << "100";
+            row("account of 5") << "5"
+                                << "10" << QStringLiteral("Nemáš tolik peněz") << "5";
+        }
     }
 
     void okChecksTheStake()
     {
+        QFETCH(bool, byEnter);
         QFETCH(QString, account);
         QFETCH(QString, amount);
         QFETCH(QString, message);
@@ -248,7 +310,7 @@ class TicketTest : public QObject {
         TiketyScreen& k = g.tikety;
         input::click(g.menu.tiket);
         k.konto->setCaption(account);
-        stake(g, amount);
+        stake(g, amount, byEnter);
         QCOMPARE(t.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(k.konto->caption(), accountAfter);
         QCOMPARE(k.mvyhra->caption(), QStringLiteral("1,00"));
@@ -349,9 +411,10 @@ class TicketTest : public QObject {
         QCOMPARE(k.konto->caption(), QStringLiteral("100"));
     }
 
-    // A ticket played by keys alone, with a stray key at every final
-    // whistle: it must neither start the next match nor leave the ticket.
-    void aStrayKeyAtTheWhistleChangesNothing()
+    // A ticket played by keys alone: keys pressed while a match runs do
+    // nothing; at its whistle "<- zpět" has the focus and one Enter goes
+    // back to the ticket.
+    void aTicketIsPlayedByKeysAlone()
     {
         TestGame t;
         QVERIFY(t.start());
@@ -364,8 +427,8 @@ class TicketTest : public QObject {
         QCOMPARE(g.stage.activeScreen(), &k);
         chooseTip(g, 0, QStringLiteral("1"));
         input::type(k.sazka, QStringLiteral("10"));
-        k.OK->setFocus(Qt::TabFocusReason);
         input::key(Qt::Key_Return);
+        QVERIFY(k.hrat->isVisible());
         k.mvyhra->setCaption(QStringLiteral("2,5"));
         k.hrat->setFocus(Qt::TabFocusReason);
 
@@ -373,13 +436,12 @@ class TicketTest : public QObject {
             QCOMPARE(QApplication::focusWidget(), k.hrat);
             input::key(Qt::Key_Space);
             QCOMPARE(g.stage.activeScreen(), &tz);
-            playToTheWhistle(g, row == 0 ? Score{1, 0} : Score{0, 0});
-            for (Qt::Key stray : {Qt::Key_Space, Qt::Key_Return}) {
-                input::key(stray);
+            for (Qt::Key stray : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab}) {
+                QTest::keyClick(g.stage.window(), stray);
                 QCOMPARE(g.stage.activeScreen(), &tz);
                 QCOMPARE(k.m->caption(), QString::number(row + 1));
             }
-            input::key(Qt::Key_Backtab);
+            playToTheWhistle(g, row == 0 ? Score{1, 0} : Score{0, 0});
             QCOMPARE(QApplication::focusWidget(), tz.cmdZpet);
             input::key(Qt::Key_Return);
             QCOMPARE(g.stage.activeScreen(), &k);
