@@ -3,6 +3,7 @@
 #include "label.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -132,6 +133,22 @@ void setChecked(QWidget* widget, bool checked)
     changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void chooseBySelection(QComboBox* list)
+{
+    QAbstractItemView* view = list->view();
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [list, view](const QItemSelection& selected) {
+                         // The open list commits as it always does, on a click or Enter.
+                         if (view->isVisible() || !list->isEnabled() || selected.isEmpty()) {
+                             return;
+                         }
+                         const int row = selected.indexes().front().row();
+                         if (row != list->currentIndex()) {
+                             list->setCurrentIndex(row);
+                         }
+                     });
 }
 
 bool isCheckable(const QWidget* widget) { return widget->property(checkedProperty).isValid(); }

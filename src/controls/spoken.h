@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QComboBox;
 class QObject;
 class QWidget;
 
@@ -34,5 +35,11 @@ QAccessible::Role roleOf(const QWidget* widget); // NoRole: the widget's own
 void setChecked(QWidget* widget, bool checked);
 bool isCheckable(const QWidget* widget);
 bool isChecked(const QWidget* widget);
+
+// A drop-down list whose items a screen reader can choose through the bus
+// while the list is closed: selecting an item (its "Toggle" action) makes it
+// the list's choice, as picking it from the open list does. Keys and the
+// mouse work on the open list as before.
+void chooseBySelection(QComboBox* list);
 
 } // namespace spoken

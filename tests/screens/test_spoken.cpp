@@ -224,6 +224,35 @@ class SpokenTest : public QObject {
         QCOMPARE(rowName(), match + ", tip 10, kurz 1,5");
     }
 
+    void aTipIsChosenThroughTheBus()
+    {
+        TestGame t;
+        QVERIFY(t.start());
+        Game& g = t.game();
+        input::click(g.menu.tiket);
+        TiketyScreen& k = g.tikety;
+        ComboBox* list = k.tip[4];
+        // The closed list's items, as the bus reaches them: "02" is the fifth.
+        QAccessibleInterface* items = face(list)->child(0);
+        QVERIFY(items);
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < items->childCount(); ++i) {
+            if (items->child(i)->text(QAccessible::Name).startsWith(QLatin1String("02, kurz"))) {
+                item = items->child(i);
+            }
+        }
+        QVERIFY(item && item->actionInterface());
+        item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(list->text(), QStringLiteral("02"));
+        // Chosen as a click chooses: the odds are taken for the total.
+        QCOMPARE(k.count_tip[4]->caption(), k.kurz02[4]->caption());
+        // A locked ticket takes no tip.
+        k.tip[5]->setEnabled(false);
+        face(k.tip[5])->child(0)->child(0)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        QCOMPARE(k.tip[5]->listIndex(), -1);
+    }
+
     void noShowingControlIsNamedByTheCode()
     {
         TestGame t;
