@@ -1,6 +1,8 @@
 #include "spoken.h"
 
+#include "focusring.h"
 #include "label.h"
+#include "shape.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,6 +32,35 @@ class SpokenWidget : public QAccessibleWidget {
         s.checkable = spoken::isCheckable(widget());
         s.checked = spoken::isChecked(widget());
         return s;
+    }
+
+    // A page leaves out what only draws: its shapes, frame lines and the
+    // focus ring, which would otherwise be read as empty fillers.
+    int childCount() const override { return static_cast<int>(parts().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> all = parts();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(parts().indexOf(qobject_cast<QWidget*>(child->object())))
+                     : -1;
+    }
+
+  private:
+    QList<QWidget*> parts() const
+    {
+        QList<QWidget*> found;
+        for (QWidget* w : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool drawing =
+                qobject_cast<Shape*>(w) || qobject_cast<Line*>(w) || qobject_cast<FocusRing*>(w);
+            if (!w->isWindow() && !drawing) {
+                found.append(w);
+            }
+        }
+        return found;
     }
 };
 

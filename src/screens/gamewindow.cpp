@@ -3,6 +3,8 @@
 #include "screenscale.h"
 #include "stage.h"
 
+#include "controls/spoken.h"
+
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -11,6 +13,7 @@ GameWindow::GameWindow(Stage& stage) : stage_(stage)
 {
     setWindowTitle(stage.windowTitle());
     setWindowIcon(stage.windowIcon());
+    spoken::role(this, QAccessible::Window);
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
     stage.setParent(this);

@@ -75,4 +75,12 @@ void Screen::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, background_);
 }
 
+void Screen::showEvent(QShowEvent*)
+{
+    // The window is read by the screen on view; its visible title stays.
+    if (QWidget* frame = window(); frame != this) {
+        frame->setAccessibleName(accessibleName());
+    }
+}
+
 void Screen::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }

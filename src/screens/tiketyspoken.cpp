@@ -59,6 +59,8 @@ void speakTikety(TiketyScreen& t)
         t.tym_d[r]->setBuddy(list);
         name(t.tym_d[r], [&t, r] { return rowName(t, r); },
              {t.tym_d[r], t.tym_h[r], list, odds[0], odds[1], odds[2], odds[3], odds[4]});
+        // Qt reads a list by its choice; with none it reads this.
+        list->setAccessibleName(QStringLiteral("Tip nezvolen"));
         list->setAccessibleDescription(QStringLiteral("Tip zápasu %1").arg(r + 1));
         spoken::chooseBySelection(list);
         for (std::size_t i = 0; i < odds.size(); ++i) {

@@ -23,6 +23,11 @@ RING_GREEN = HOVER_GREEN
 SETTLE_SECONDS = 0.4
 
 
+def outcome_name(tip, odds):
+    """An outcome as a screen reader reads it: "1, kurz 2,4"."""
+    return f'{tip}, kurz {format_amount(odds)}'
+
+
 class KeyPlayer(Player):
 
     def focused_is(self, name, what=None):
@@ -64,16 +69,16 @@ class KeyPlayer(Player):
                          lambda: (lambda ns: ns if all(self.label_at(432, 400 + 24 * i, ns) for i in range(5)) else None)(self.nodes()))
         odds = [float(self.label_at(432, 400 + 24 * i, nodes).replace(',', '.')) for i in range(5)]
         balance = parse_amount(self.label_at(144, 416, nodes))
-        self.focused_is('sazka', 'the stake box to have the focus')
+        self.focused_is('Sázka', 'the stake box to have the focus')
         stake = 15
         self.keys('ctrl+a')
         run(['xdotool', 'type', '--delay', '30', str(stake)])
         pick = min(range(5), key=lambda i: odds[i])
         self.keys('Tab')
-        self.focused_is(TIPS[0])
+        self.focused_is(outcome_name(TIPS[0], odds[0]))
         if pick:
             self.keys(*['Down'] * pick)
-        tip = self.focused_is(TIPS[pick])
+        tip = self.focused_is(outcome_name(TIPS[pick], odds[pick]))
         wait_for('the focus ring round the tip', lambda: self.ringed(tip))
         self.shot('tip-focus')
         self.keys('space')
@@ -117,11 +122,11 @@ class KeyPlayer(Player):
 
         stake = 30
         self.keys('Tab')
-        self.focused_is('sazka')
+        self.focused_is('Sázka')
         self.keys('ctrl+a')
         run(['xdotool', 'type', '--delay', '30', str(stake)])
         # The favourite double chance on the first four rows, typed into the closed lists.
-        self.tab_to('tip 1')
+        self.tab_to('Tip nezvolen')
         for r in range(4):
             row = rows[r]
             row['tip'] = 3 if row['odds'][3] <= row['odds'][4] else 4
@@ -151,7 +156,7 @@ class KeyPlayer(Player):
             check(self.find('push button', '<- zpět', x=608, y=480, nodes=nodes)
                   and not self.find('label', 'celkový kurz:', nodes=nodes),
                   f'a stray Space at the whistle of match {r + 1} left the match screen')
-            check(self.one('text', 'cas', nodes=nodes).text == '90',
+            check(self.label_at(376, 192, nodes) == '90',
                   f'a stray Space at the whistle of match {r + 1} started another match')
             goals = int(self.label_at(280, 192, nodes)), int(self.label_at(472, 192, nodes))
             back = self.tab_to('<- zpět', key='shift+Tab')

@@ -126,7 +126,8 @@ class BlindPlayer(Player):
                 check(n.name not in CODE_NAMES, f'{screen}: a {n.role} is named {n.name!r}, a name of the code')
             if n.role in ('push button', 'radio button', 'combo box', 'text', 'image'):
                 check(n.name, f'{screen}: a {n.role} has no name')
-        check(not [n for n in nodes if n.role == 'filler'], f'{screen}: the page is an unnamed filler')
+        fillers = [n for n in nodes if n.role == 'filler']
+        check(not fillers, f'{screen}: unnamed fillers {fillers}')
 
     def figure(self, role, pattern, nodes=None):
         return re.fullmatch(pattern, self.named(role, pattern, nodes).name).group(1)
