@@ -671,7 +671,8 @@ class Player:
         # the list opened with Alt+Down; the last one with the arrow keys.
         self.click(rows[0]['combo'])
         item = wait_for('the open list of tips',
-                        lambda: (self.find('list item', names[rows[0]['tip']]) or [None])[0])
+                        lambda: ([n for n in self.find('list item')  # read with its odds: "10, kurz 1,4"
+                                  if n.name.split(',')[0] == names[rows[0]['tip']]] or [None])[0])
         # The items report the width of the widest column of the view, more than
         # the list is wide; aim inside the list.
         popup = self.one('list')
