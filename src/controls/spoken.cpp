@@ -120,21 +120,6 @@ void name(QWidget* widget, std::function<QString()> compose,
 
 void name(QWidget* widget, const QString& fixed) { widget->setAccessibleName(fixed); }
 
-void description(QWidget* widget, std::function<QString()> compose,
-                 std::initializer_list<QObject*> sources)
-{
-    const auto update = [widget, compose] {
-        const QString now = compose();
-        if (widget->accessibleDescription() != now) {
-            widget->setAccessibleDescription(now);
-        }
-    };
-    update();
-    for (QObject* source : sources) {
-        onChange(source, widget, update);
-    }
-}
-
 void role(QWidget* widget, QAccessible::Role role)
 {
     static const bool factoryInstalled = [] {

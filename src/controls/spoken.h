@@ -21,10 +21,6 @@ void name(QWidget* widget, std::function<QString()> compose,
           std::initializer_list<QObject*> sources = {});
 void name(QWidget* widget, const QString& fixed);
 
-// The same for the accessible description.
-void description(QWidget* widget, std::function<QString()> compose,
-                 std::initializer_list<QObject*> sources = {});
-
 // The role on the bus in place of the widget's own: a picture is a graphic,
 // the match clock a read-only label, a screen a panel.
 void role(QWidget* widget, QAccessible::Role role);

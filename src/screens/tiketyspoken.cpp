@@ -73,6 +73,9 @@ void speakTikety(TiketyScreen& t)
                  },
                  {price});
             QObject::connect(price, &Label::captionChanged, list, [&t, r] { nameItems(t, r); });
+            // The row's odds label its list too: focused, the list reads them, and
+            // the page does not read all forty on its own.
+            price->setBuddy(list);
         }
         nameItems(t, r);
     }

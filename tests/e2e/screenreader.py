@@ -47,6 +47,7 @@ class Listener:
         self.context = GLib.MainContext.default()
         pyatspi.Registry.registerEventListener(self.on_showing, 'object:state-changed:showing')
         pyatspi.Registry.registerEventListener(self.on_focus, 'object:state-changed:focused')
+        pyatspi.Registry.registerEventListener(self.on_text, 'object:text-changed:insert')
 
     def ours(self, event):
         try:
@@ -66,6 +67,11 @@ class Listener:
             description = source.description
             self.spoken.append(f'[fokus] {source.name}, {source.getRoleName()}'
                                + (f' ({description})' if description else ''))
+
+    def on_text(self, event):
+        # A reader reads text typed or changed in the focused control.
+        if self.ours(event) and event.source.getState().contains(self.pyatspi.STATE_FOCUSED):
+            self.spoken.append(f'[text] {event.source.name}: {event.any_data}')
 
     def pump(self):
         while self.context.pending():
@@ -158,6 +164,11 @@ class BlindPlayer(Player):
         stake = 20
         self.type_text(self.named('text', 'Sázka'), str(stake))
         self.press(self.named('push button', 'Hrát'))
+        # The clock with the focus, as a player who checks the time leaves it.
+        clock = self.wait_named('label', r'Minuta \d+')
+        clock.acc.queryComponent().grabFocus()
+        self.until('the clock to take the focus', lambda: [t for t in self.listener.spoken
+                                                           if t.startswith('[fokus] Minuta')])
         self.until('the final whistle', lambda: self.named('push button', 'další ->').enabled, MATCH_SECONDS)
         nodes = self.until('the payout announced', lambda: self.announced(r'Tip \S+ (ne)?vyšel') and self.nodes())
         self.check_names(nodes, 'friendly after the whistle')
@@ -304,8 +315,8 @@ class BlindPlayer(Player):
         with open(path, 'w', encoding='utf-8') as out:
             out.write('\n'.join(self.listener.spoken) + '\n')
         log(f'  transcript {path}')
-        clock = [t for t in self.listener.spoken if t.startswith('[oznámení] Minuta')]
-        check(not clock, f'the clock was announced: {clock[:3]}')
+        clock = [t for t in self.listener.spoken if re.match(r'\[(oznámení|text)\] Minuta', t)]
+        check(not clock, f'the clock was read out as it ran: {clock[:3]}')
 
 
 def inside(args):

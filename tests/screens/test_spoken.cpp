@@ -55,10 +55,12 @@ QString shownText(const QWidget* w)
     return {};
 }
 
-// The friendly match arranged to end 2:1 for the home side (goals in minutes
-// 10 and 70, the away goal in 50) on tip "1" at 3,85 with 10 Kč.
-void arrangeTwoOne(Game& g)
+// A friendly match from the menu, arranged to end 2:1 for the home side
+// (goals in minutes 10 and 70, the away goal in 50) on tip "1" at 3,85 with
+// 10 Kč, ready for "Hrát".
+ZapasScreen& arrangeTwoOne(Game& g)
 {
+    input::click(g.menu.pratelak);
     ZapasScreen& z = g.zapas;
     input::click(z.tip1);
     input::type(z.sazka, QStringLiteral("10"));
@@ -68,6 +70,7 @@ void arrangeTwoOne(Game& g)
     z.domaci->setCaption(QStringLiteral("10"));
     z.hoste->setCaption(QStringLiteral("50"));
     g.random.setScript({0.5f});
+    return z;
 }
 
 void playToTheWhistle(Timer* timer)
@@ -163,9 +166,7 @@ class SpokenTest : public QObject {
         TestGame t;
         QVERIFY(t.start());
         Game& g = t.game();
-        input::click(g.menu.pratelak);
-        ZapasScreen& z = g.zapas;
-        arrangeTwoOne(g);
+        ZapasScreen& z = arrangeTwoOne(g);
         QCOMPARE(nameOf(z.tip), QStringLiteral("Tip 1"));
         input::click(z.Command1);
         QCOMPARE(nameOf(z.money), QStringLiteral("Konto 90 Kč"));
@@ -210,9 +211,12 @@ class SpokenTest : public QObject {
             QStringLiteral("Zápas 3: %1 – %2").arg(k.tym_d[2]->caption(), k.tym_h[2]->caption());
         // On Linux a list is named by its value; its label reads the row.
         QCOMPARE(nameOf(list), QStringLiteral("10"));
+        // The match first, then the row's five odds.
         const auto labelled = face(list)->relations(QAccessible::Label);
-        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.size(), 6);
         QCOMPARE(labelled.front().first->object(), k.tym_d[2]);
+        QCOMPARE(labelled.back().first->text(QAccessible::Name),
+                 "Zápas 3, kurz na 02: " + k.kurz02[2]->caption());
         const auto rowName = [&] { return labelled.front().first->text(QAccessible::Name); };
         QCOMPARE(rowName(), match + ", tip 10, kurz " + k.kurz10[2]->caption());
         QCOMPARE(k.count_tip[2]->caption(), k.kurz10[2]->caption());
@@ -314,9 +318,7 @@ class SpokenTest : public QObject {
         TestGame t;
         QVERIFY(t.start());
         Game& g = t.game();
-        input::click(g.menu.pratelak);
-        ZapasScreen& z = g.zapas;
-        arrangeTwoOne(g);
+        ZapasScreen& z = arrangeTwoOne(g);
         input::click(z.Command1);
         Announcer& announcer = Announcer::of(&z);
         QSignalSpy out(&announcer, &Announcer::announced);
