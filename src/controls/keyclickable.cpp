@@ -1,5 +1,7 @@
 #include "keyclickable.h"
 
+#include "spoken.h"
+
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,8 +13,19 @@ constexpr char clickableProperty[] = "ventoloKeyClickable";
 
 class ClickableAccessible : public QAccessibleWidget {
   public:
-    explicit ClickableAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button)
+    explicit ClickableAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, spoken::roleOf(widget) == QAccessible::NoRole
+                                        ? QAccessible::Button
+                                        : spoken::roleOf(widget))
     {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = spoken::isCheckable(widget());
+        s.checked = spoken::isChecked(widget());
+        return s;
     }
 
     QString text(QAccessible::Text t) const override

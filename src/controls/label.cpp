@@ -42,6 +42,7 @@ void Label::setCaption(const QString& caption)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setText(shown);
     fitFont();
+    emit captionChanged();
 }
 
 void Label::fitFont()

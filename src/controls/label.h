@@ -46,6 +46,8 @@ class Label : public QLabel {
     void keepTextAbove(int edge);
 
   signals:
+    // The caption was set (screen readers re-read the figures tied to it).
+    void captionChanged();
     void clicked();
     void doubleClicked();
     void mouseMoved();

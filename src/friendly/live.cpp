@@ -3,6 +3,7 @@
 #include "controls/textbox.h"
 #include "game/game.h"
 #include "handlers.h"
+#include "match/announcements.h"
 #include "match/matchpanel.h"
 #include "rules/numbertext.h"
 #include "rules/outcome.h"
@@ -32,6 +33,7 @@ void zapas_Timer1_Timer(Game& game)
     }
     z.cmdDalsi->setEnabled(true);
     settle(z);
+    announceFriendlyResult(z);
     // One Enter goes on to the next match.
     z.cmdDalsi->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,7 @@
 #include "matchpanel.h"
 
+#include "announcements.h"
+
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
@@ -61,6 +63,7 @@ bool playMatchMinute(MatchScreen& s, Random& random)
         s.Timer1->setEnabled(false);
         s.cmdZpet->setEnabled(true);
     }
+    announceMinute(s, events);
     return events.fullTime;
 }
 

@@ -3,6 +3,8 @@
 #include "screenscale.h"
 #include "stage.h"
 
+#include "controls/spoken.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -12,6 +14,7 @@ GameWindow::GameWindow(Stage& stage) : stage_(stage)
 {
     setWindowTitle(stage.windowTitle());
     setWindowIcon(stage.windowIcon());
+    spoken::role(this, QAccessible::Window);
     stage.setParent(this);
     stage.move(0, 0);
     setFixedSize(stage.size());

@@ -9,6 +9,7 @@
 #include "controls/picture.h"
 #include "controls/shape.h"
 #include "pictures.h"
+#include "spokennames.h"
 
 using fonts::Bold;
 using L = Label;
@@ -67,6 +68,7 @@ MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
     new ArrowGroup(Frame1, {cmdExit, Label1});
     // The panel's controls can only take the focus while it is shown.
     setTabOrder({tiket, pratelak, autor, konec, Image1, cmdExit, Label1});
+    speakMenu(*this);
 }
 
 void MenuScreen::addRosterLists()

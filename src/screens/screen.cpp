@@ -3,6 +3,7 @@
 #include "controls/label.h"
 #include "controls/picture.h"
 #include "controls/shape.h"
+#include "controls/spoken.h"
 
 #include <QPainter>
 
@@ -42,6 +43,8 @@ Screen::Screen(QWidget* parent, const char* name) : QWidget(parent)
     setGeometry(0, 0, 800, 580);
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Ventolo"));
+    // A page of the window, named by the screen it shows.
+    spoken::role(this, QAccessible::Pane);
     hide();
 }
 
@@ -70,6 +73,14 @@ void Screen::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), screenColour);
     painter.drawPixmap(0, 0, background_);
+}
+
+void Screen::showEvent(QShowEvent*)
+{
+    // The window is read by the screen on view; its visible title stays.
+    if (QWidget* frame = window(); frame != this) {
+        frame->setAccessibleName(accessibleName());
+    }
 }
 
 void Screen::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }

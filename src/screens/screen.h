@@ -29,6 +29,7 @@ class Screen : public QWidget {
     void setTabOrder(std::initializer_list<QWidget*> order);
 
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:

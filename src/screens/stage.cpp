@@ -1,5 +1,7 @@
 #include "stage.h"
 
+#include "controls/spoken.h"
+
 #include "screen.h"
 
 #include "controls/focusring.h"
@@ -56,6 +58,8 @@ Stage::Stage(QWidget* parent) : QWidget(parent), ring_(new FocusRing)
     setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     setFixedSize(800, 580);
     keepDesktopPalette();
+    // Inside the window, only the page that holds the screens.
+    spoken::role(this, QAccessible::Pane);
     ring_->setParent(this);
     // Keys go straight to the focused control, wherever it is: only the
     // application sees them all before they arrive.

@@ -6,6 +6,7 @@
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/textbox.h"
+#include "spokennames.h"
 
 using fonts::Bold;
 using fonts::Italic;
@@ -109,4 +110,5 @@ TiketyScreen::TiketyScreen(QWidget* parent) : Screen(parent, "tikety")
     arrangeDepth();
     setTabOrder({cmdZpet, sazka, OK, tip[0], tip[1], tip[2], tip[3], tip[4], tip[5], tip[6], tip[7],
                  hrat, countv, cmdDalsi});
+    speakTikety(*this);
 }

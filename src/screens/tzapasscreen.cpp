@@ -8,6 +8,7 @@
 #include "controls/textbox.h"
 #include "controls/timer.h"
 #include "pictures.h"
+#include "spokennames.h"
 
 using fonts::Bold;
 using L = Label;
@@ -71,4 +72,5 @@ TzapasScreen::TzapasScreen(QWidget* parent) : MatchScreen(parent, "tzapas")
     }
     arrangeDepth();
     setTabOrder({cmdZpet, logo_d, logo_h, cas, stadiont});
+    speakTzapas(*this);
 }

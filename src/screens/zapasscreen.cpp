@@ -10,6 +10,7 @@
 #include "controls/textbox.h"
 #include "controls/timer.h"
 #include "pictures.h"
+#include "spokennames.h"
 
 #include <QCursor>
 
@@ -100,4 +101,5 @@ ZapasScreen::ZapasScreen(QWidget* parent) : MatchScreen(parent, "zapas")
     arrangeDepth();
     setTabOrder(
         {sazka, tip1, tip0, tip2, tip10, tip02, Command1, cmdZpet, logo_d, logo_h, cas, cmdDalsi});
+    speakZapas(*this);
 }

@@ -3,6 +3,7 @@
 #include "controls/label.h"
 #include "game/game.h"
 #include "handlers.h"
+#include "match/announcements.h"
 #include "match/matchpanel.h"
 #include "rules/numbertext.h"
 #include "rules/outcome.h"
@@ -44,6 +45,7 @@ void tzapas_Timer1_Timer(Game& game)
     t.tym_d[k]->setCaption(withScore(t.tym_d[k]->caption(), home));
     t.tym_h[k]->setCaption(withScore(t.tym_h[k]->caption(), away));
     markRow(t, k, home, away);
+    announceTicketRow(t, k);
     // One Enter goes back to the ticket.
     tz.cmdZpet->setFocus(Qt::OtherFocusReason);
 }

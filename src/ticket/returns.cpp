@@ -3,6 +3,7 @@
 #include "controls/textbox.h"
 #include "game/game.h"
 #include "handlers.h"
+#include "match/announcements.h"
 #include "rules/numbertext.h"
 #include "rules/settlement.h"
 #include "screens/menuscreen.h"
@@ -40,6 +41,7 @@ void tzapas_cmdZpet_Click(Game& game)
         if (t.lbltick->caption() == QLatin1String("8")) {
             payOut(t);
         }
+        announceTicketSettlement(t);
     }
     game.stage.hideScreen(&tz);
     game.stage.showScreen(&t);

@@ -29,6 +29,9 @@ ventolo_e2e_test(e2e_endings endings.py 420)
 ventolo_e2e_test(e2e_harshstarts harshstarts.py 720)
 # The menu, a friendly match and a whole ticket with the keyboard alone.
 ventolo_e2e_test(e2e_keyboard keyboard.py 300 --shots ${shots}/keyboard-@LOCALE@)
+# A friendly match and a whole ticket through the accessibility bus alone, as
+# a screen reader plays them, with what it would speak collected.
+ventolo_e2e_test(e2e_screenreader screenreader.py 300 --shots ${shots}/screenreader-@LOCALE@)
 # Natively on Wayland and through Xwayland, in weston: the output filled by
 # scaling, F11, the signals and one instance there too.
 ventolo_e2e_test(e2e_wayland wayland.py 300 --shots ${shots}/wayland-@LOCALE@)

@@ -25,6 +25,11 @@ RING_GREEN = HOVER_GREEN
 SETTLE_SECONDS = 0.4
 
 
+def outcome_name(tip, odds):
+    """An outcome as a screen reader reads it: "1, kurz 2,4"."""
+    return f'{tip}, kurz {format_amount(odds)}'
+
+
 class KeyPlayer(Player):
 
     def focused_is(self, name, what=None):
@@ -66,7 +71,7 @@ class KeyPlayer(Player):
                          lambda: (lambda ns: ns if all(self.label_at(432, 400 + 24 * i, ns) for i in range(5)) else None)(self.nodes()))
         odds = [float(self.label_at(432, 400 + 24 * i, nodes).replace(',', '.')) for i in range(5)]
         balance = parse_amount(self.label_at(144, 416, nodes))
-        self.focused_is('sazka', 'the stake box to have the focus')
+        self.focused_is('Sázka', 'the stake box to have the focus')
         # Enter with no tip: the same refusal as "Hrát"; once the box is
         # closed the game has the keyboard again, with no window manager to
         # give it back.
@@ -79,16 +84,16 @@ class KeyPlayer(Player):
         run(['xdotool', 'type', '--delay', '30', str(stake)])
         pick = min(range(5), key=lambda i: odds[i])
         self.keys('Tab')
-        self.focused_is(TIPS[0])
+        self.focused_is(outcome_name(TIPS[0], odds[0]))
         if pick:
             self.keys(*['Down'] * pick)
-        tip = self.focused_is(TIPS[pick])
+        tip = self.focused_is(outcome_name(TIPS[pick], odds[pick]))
         wait_for('the focus ring round the tip', lambda: self.ringed(tip))
         self.shot('tip-focus')
         self.keys('space')
         wait_for('the TIP: field to show the chosen outcome', lambda: self.label_at(264, 464) == TIPS[pick])
         # Enter in the stake box bets as "Hrát" does.
-        self.tab_to('sazka', key='shift+Tab')
+        self.tab_to('Sázka', key='shift+Tab')
         self.keys('Return')
         wait_for('the stake to leave the balance',
                  lambda: parse_amount(self.label_at(144, 416)) == balance - stake)
@@ -111,8 +116,8 @@ class KeyPlayer(Player):
         # One Enter: the next match's set-up, the focus back at the stake.
         self.keys('Return')
         wait_for('the next match to be set up',
-                 lambda: self.one('push button', 'Hrát').enabled and self.one('text', 'cas').text == '0')
-        self.focused_is('sazka', 'the next match to start at the stake')
+                 lambda: self.one('push button', 'Hrát').enabled and self.label_at(360, 184) == '0')
+        self.focused_is('Sázka', 'the next match to start at the stake')
         self.tab_to('<- zpět', key='shift+Tab')
         self.keys('Return')
         self.wait_one('push button', 'Konec')
@@ -138,11 +143,11 @@ class KeyPlayer(Player):
 
         stake = 30
         self.keys('Tab')
-        self.focused_is('sazka')
+        self.focused_is('Sázka')
         self.keys('ctrl+a')
         run(['xdotool', 'type', '--delay', '30', str(stake)])
         # The favourite double chance on the first four rows, typed into the closed lists.
-        self.tab_to('tip 1')
+        self.tab_to('Tip nezvolen')
         for r in range(4):
             row = rows[r]
             row['tip'] = 3 if row['odds'][3] <= row['odds'][4] else 4
@@ -173,7 +178,7 @@ class KeyPlayer(Player):
                   f'a stray Space during match {r + 1} left the match screen')
             wait_for(f'the final whistle of match {r + 1}',
                      lambda: self.one('push button', '<- zpět', x=608, y=480).enabled, timeout=MATCH_SECONDS)
-            check(self.one('text', 'cas').text == '90', f'match {r + 1} did not run to 90')
+            check(self.label_at(376, 192) == '90', f'match {r + 1} did not run to 90')
             nodes = self.nodes()
             goals = int(self.label_at(280, 192, nodes)), int(self.label_at(472, 192, nodes))
             back = self.focused_is('<- zpět', f'"<- zpět" to take the focus at the whistle of match {r + 1}')

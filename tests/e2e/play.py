@@ -426,7 +426,7 @@ class Player:
                         lambda: (self.find(role, value, x, y) or [None])[0], timeout)
 
     def label_at(self, x, y, nodes=None):
-        return self.one('label', x=x, y=y, nodes=nodes).name
+        return shown_text(self.one('label', x=x, y=y, nodes=nodes).name)
 
     def focused(self):
         hits = [n for n in self.nodes() if n.focused]
@@ -548,7 +548,7 @@ class Player:
                  lambda: green(items['Přátelák']) == 0)
 
         self.click(items['Autoři'])
-        close = self.wait_one('push button', 'X')
+        close = self.wait_one('push button', 'Zavřít')
         check((close.x, close.y) == (192 + 384, 80 + 8),
               f'the authors panel is not shown at the top 80: its X is at {close.x},{close.y}')
         nodes = self.nodes()
@@ -557,7 +557,7 @@ class Player:
         self.check_controls_named(nodes, 'authors panel')
         self.shot('authors')
         self.click(close)
-        wait_for('the authors panel to close', lambda: not self.find('push button', 'X'))
+        wait_for('the authors panel to close', lambda: not self.find('push button', 'Zavřít'))
         self.check_window_size()
         check(screen_size() == self.playing_size, f'the display is {screen_size()} after F11')
 
@@ -575,23 +575,24 @@ class Player:
         self.check_controls_named(nodes, 'friendly')
         for caption in ('TIP:', 'SÁZKA:', 'Kč'):
             self.one('label', caption, nodes=nodes)
-        outcomes = [self.one('push button', x=392, y=400 + 24 * i, nodes=nodes) for i in range(5)]
-        check([o.name for o in outcomes] == ['1', '0', '2', '10', '02'],
-              f'the outcomes read {[o.name for o in outcomes]}')
+        outcomes = [self.one('radio button', x=392, y=400 + 24 * i, nodes=nodes) for i in range(5)]
+        tips = [o.name.split(',')[0] for o in outcomes]
+        check(tips == TIPS, f'the outcomes read {[o.name for o in outcomes]}')
         odds = [float(self.label_at(432, o.y, nodes).replace(',', '.')) for o in outcomes]
         home, away = self.label_at(208, 144, nodes), self.label_at(400, 144, nodes)
         check(home and away and home != away, f'the clubs read {home!r} and {away!r}')
         balance = parse_amount(self.label_at(144, 416, nodes))
         check(balance == 100, f'a new friendly match starts with {balance} Kč, not 100')
-        self.check_tab_order('friendly', ['sazka'] + TIPS + ['Hrát', '<- zpět', 'logo_d', 'logo_h', 'cas', 'další ->'])
+        self.check_tab_order('friendly', ['Sázka'] + [o.name for o in outcomes] + [
+            'Hrát', '<- zpět', f'Znak klubu {home}', f'Znak klubu {away}', 'Minuta 0', 'další ->'])
 
         self.click(play)
         self.dismiss_message('zapomněl si zadat tvůj tip')
         pick = min(range(5), key=lambda i: odds[i])
         self.click(outcomes[pick])
         wait_for('the TIP: field to show the chosen outcome',
-                 lambda: self.label_at(264, 464) == outcomes[pick].name)
-        stake_box = self.one('text', 'sazka')
+                 lambda: self.label_at(264, 464) == tips[pick])
+        stake_box = self.one('text', 'Sázka')
         self.type_into(stake_box, '5')
         self.click(play)
         self.dismiss_message('Minimální vklad je 10 Kč')
@@ -603,21 +604,21 @@ class Player:
         nodes = self.nodes()
         for name in ('Hrát', '<- zpět', 'další ->'):
             check(not self.one('push button', name, nodes=nodes).enabled, f'{name} stays enabled during the match')
-        check(not self.one('text', 'sazka', nodes=nodes).enabled, 'the stake can be changed during the match')
+        check(not self.one('text', 'Sázka', nodes=nodes).enabled, 'the stake can be changed during the match')
 
         wait_for('the final whistle of the friendly match',
                  lambda: self.one('push button', 'další ->').enabled, timeout=MATCH_SECONDS)
         nodes = self.nodes()
         self.shot('friendly-whistle')
-        clock = self.one('text', 'cas', nodes=nodes).text
+        clock = self.label_at(360, 184, nodes)
         check(clock == '90', f'the clock shows {clock!r} at the final whistle')
         goals = int(self.label_at(264, 184, nodes)), int(self.label_at(456, 184, nodes))
         shown = self.label_at(144, 416, nodes)
-        expected = settled(balance - stake, stake, odds[pick], wins(outcomes[pick].name, *goals))
-        log(f'  {home} - {away} {goals[0]}:{goals[1]}, tip {outcomes[pick].name} at {odds[pick]}, '
+        expected = settled(balance - stake, stake, odds[pick], wins(tips[pick], *goals))
+        log(f'  {home} - {away} {goals[0]}:{goals[1]}, tip {tips[pick]} at {odds[pick]}, '
             f'stake {stake}: balance {shown}')
         check(parse_amount(shown) == expected,
-              f'after {goals[0]}:{goals[1]} on tip {outcomes[pick].name} at odds {odds[pick]} with stake '
+              f'after {goals[0]}:{goals[1]} on tip {tips[pick]} at odds {odds[pick]} with stake '
               f'{stake} from {balance} the balance shows {shown}, expected {format_amount(expected)}')
         check(self.one('push button', '<- zpět', nodes=nodes).enabled, '<- zpět stays disabled after the match')
 
@@ -627,7 +628,7 @@ class Player:
             and self.one('push button', 'Hrát').enabled))
         nodes = self.nodes()
         check(parse_amount(self.label_at(144, 416, nodes)) == expected, 'the balance did not carry over to the next match')
-        check(self.one('text', 'sazka', nodes=nodes).text == '0', 'the stake of the next match is not reset to 0')
+        check(self.one('text', 'Sázka', nodes=nodes).text == '0', 'the stake of the next match is not reset to 0')
         self.click(self.one('push button', '<- zpět', nodes=nodes))
         self.wait_one('push button', 'Konec')
 
@@ -647,15 +648,15 @@ class Player:
                 'home': self.label_at(104, y, nodes),
                 'away': self.label_at(216, y, nodes),
                 'odds': [float(self.label_at(376 + 40 * c, y, nodes).replace(',', '.')) for c in range(5)],
-                'combo': self.one('combo box', f'tip {r + 1}', x=320, y=y, nodes=nodes),
+                'combo': self.one('combo box', 'Tip nezvolen', x=320, y=y, nodes=nodes),
             })
             check(rows[-1]['home'] and rows[-1]['away'], f'row {r + 1} shows no clubs')
         for i, head in enumerate(['1', '0', '2', '10', '02']):
             check(self.label_at(376 + 40 * i, 184, nodes) == head, f'the odds column {i + 1} is not headed {head}')
         account = parse_amount(self.label_at(608, 312, nodes))
         check(account == 100, f'a new ticket starts with {account} Kč, not 100')
-        self.check_tab_order('ticket', ['<- zpět', 'sazka', 'OK'] + [f'tip {r}' for r in range(1, 9)]
-                             + ['?', 'další ->'])
+        self.check_tab_order('ticket', ['<- zpět', 'Sázka', 'OK'] + ['Tip nezvolen'] * 8
+                             + ['Spočítat celkový kurz', 'další ->'])
 
         # The favourite double chance on the first rows; the rest stay without a tip.
         tipped = 5
@@ -670,7 +671,8 @@ class Player:
         # the list opened with Alt+Down; the last one with the arrow keys.
         self.click(rows[0]['combo'])
         item = wait_for('the open list of tips',
-                        lambda: (self.find('list item', names[rows[0]['tip']]) or [None])[0])
+                        lambda: ([n for n in self.find('list item')  # read with its odds: "10, kurz 1,4"
+                                  if n.name.split(',')[0] == names[rows[0]['tip']]] or [None])[0])
         # The items report the width of the widest column of the view, more than
         # the list is wide; aim inside the list.
         popup = self.one('list')
@@ -703,12 +705,12 @@ class Player:
                                                           rounding=decimal.ROUND_HALF_UP)
         total_text = str(shown).replace('.', ',')
         # "?" is pressed the way assistive technology presses a button.
-        question = self.one('push button', '?')
+        question = self.one('push button', 'Spočítat celkový kurz')
         question.acc.queryAction().doAction(0)
         wait_for(f'the total odds to read {total_text}', lambda: self.label_at(712, 400) == total_text)
         self.shot('ticket-before-stake')
 
-        stake_box = self.one('text', 'sazka')
+        stake_box = self.one('text', 'Sázka')
         self.type_into(stake_box, '5')
         self.click(self.one('push button', 'OK'))
         self.dismiss_message('Minimální vklad je 10 Kč')
@@ -740,7 +742,7 @@ class Player:
             if r == 0:
                 self.shot('ticket-match-whistle')
             goals = int(self.label_at(280, 192, nodes)), int(self.label_at(472, 192, nodes))
-            check(self.one('text', 'cas', nodes=nodes).text == '90', f'match {r + 1} did not end at 90')
+            check(self.label_at(376, 192, nodes) == '90', f'match {r + 1} did not end at 90')
             self.click(back)
             wait_for('the ticket', lambda: self.find('label', 'celkový kurz:'))
             wait_for(f'the score of match {r + 1} on the ticket',
@@ -810,9 +812,24 @@ def game_windows():
 
 def combo_choice(player, combo):
     """The tip a screen reader announces for a list. Qt names a list by its
-    current item; a list without one keeps the name the game gave it."""
+    current item; a list without one reads "Tip nezvolen"."""
     name = player.one('combo box', x=combo.x, y=combo.y).name
     return name if name in TIPS else ''
+
+
+# A screen reader reads a figure with its meaning ("Konto 100 Kč"); what the
+# label shows is the figure itself.
+SHOWN_FIGURES = [r'Domácí: (.*)', r'Hosté: (.*)', r'Góly domácích (\d+)', r'Góly hostů (\d+)',
+                 r'Konto (.*) Kč', r'(?:Zápas \d, )?[Kk]urz na \S+: (.*)', r'celkový kurz (.*)',
+                 r'Tip nezvolen()', r'Tip (\S+)', r'Minuta (\d+)', r'Zápas \d: (.+) – .+?, (?:bez tipu|tip .*)']
+
+
+def shown_text(name):
+    for pattern in SHOWN_FIGURES:
+        match = re.fullmatch(pattern, name)
+        if match:
+            return match.group(1)
+    return name
 
 
 def wins(tip, home, away):

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -375,23 +376,25 @@ class MenuKeysTest : public QObject {
     }
 
     // What a screen reader sees of the items and presses.
-    void theItemsArePressableButtonsOnTheAccessibilityBus()
+    void theItemsArePressableOnTheAccessibilityBus()
     {
         TestGame t;
         QVERIFY(t.start());
         Game& g = t.game();
-        const std::vector<std::pair<QWidget*, QString>> named{
-            {g.menu.tiket, QStringLiteral("Tiket")},
-            {g.menu.pratelak, QStringLiteral("Přátelák")},
-            {g.menu.autor, QStringLiteral("Autoři")},
-            {g.menu.konec, QStringLiteral("Konec")},
-            {g.menu.Image1, QStringLiteral("Znak ligy")},
-            {g.zapas.tip10, QStringLiteral("10")},
+        constexpr auto button = QAccessible::Button;
+        // A tip is one of five: a radio button, read with its odds once it has them.
+        const std::vector<std::tuple<QWidget*, QString, QAccessible::Role>> named{
+            {g.menu.tiket, QStringLiteral("Tiket"), button},
+            {g.menu.pratelak, QStringLiteral("Přátelák"), button},
+            {g.menu.autor, QStringLiteral("Autoři"), button},
+            {g.menu.konec, QStringLiteral("Konec"), button},
+            {g.menu.Image1, QStringLiteral("Znak ligy"), button},
+            {g.zapas.tip10, QStringLiteral("10"), QAccessible::RadioButton},
         };
-        for (const auto& [widget, name] : named) {
+        for (const auto& [widget, name, role] : named) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             QVERIFY(face);
-            QCOMPARE(face->role(), QAccessible::Button);
+            QCOMPARE(face->role(), role);
             QCOMPARE(face->text(QAccessible::Name), name);
             QVERIFY(face->actionInterface());
             QVERIFY(face->actionInterface()->actionNames().contains(
