@@ -43,11 +43,16 @@ matchminute::State kickOff(double homeQuality, double awayQuality, goalminutes::
 
 } // namespace
 
-MatchRecord playFriendly(double homeQuality, double awayQuality, Random& random)
+Matchup::Matchup(double homeQuality, double awayQuality)
+    : homeQuality(homeQuality), awayQuality(awayQuality), pricing(homeQuality, awayQuality)
+{
+}
+
+MatchRecord playFriendly(const Matchup& m, Random& random)
 {
     MatchRecord record;
-    goalminutes::Pair first = goalminutes::drawFirst(homeQuality, awayQuality, random);
-    const oddsbands::Result priced = oddsbands::apply(homeQuality, awayQuality, random, true);
+    goalminutes::Pair first = goalminutes::drawFirst(m.homeQuality, m.awayQuality, random);
+    const oddsbands::Result priced = m.pricing.apply(random, true);
     keepOdds(record, priced);
     // The odds maker's re-drawn minutes overwrite the first ones on the screen.
     if (priced.homeMinute) {
@@ -56,16 +61,16 @@ MatchRecord playFriendly(double homeQuality, double awayQuality, Random& random)
     if (priced.awayMinute) {
         first.away = *priced.awayMinute;
     }
-    playMinutes(record, kickOff(homeQuality, awayQuality, first), random);
+    playMinutes(record, kickOff(m.homeQuality, m.awayQuality, first), random);
     return record;
 }
 
-MatchRecord playTicket(double homeQuality, double awayQuality, Random& random)
+MatchRecord playTicket(const Matchup& m, Random& random)
 {
     MatchRecord record;
-    keepOdds(record, oddsbands::apply(homeQuality, awayQuality, random, false));
-    const goalminutes::Pair first = goalminutes::drawFirst(homeQuality, awayQuality, random);
-    playMinutes(record, kickOff(homeQuality, awayQuality, first), random);
+    keepOdds(record, m.pricing.apply(random, false));
+    const goalminutes::Pair first = goalminutes::drawFirst(m.homeQuality, m.awayQuality, random);
+    playMinutes(record, kickOff(m.homeQuality, m.awayQuality, first), random);
     return record;
 }
 

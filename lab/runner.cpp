@@ -24,9 +24,10 @@ Tally playChunk(const RunSettings& s, std::uint64_t chunk, Random& random, Shown
     random.seed(chunkSeed(s.seed, chunk));
     const std::uint64_t first = chunk * s.chunkSize;
     const std::uint64_t count = std::min(s.chunkSize, s.matches - first);
+    const Matchup matchup(s.homeQuality, s.awayQuality);
     Tally tally;
     for (std::uint64_t i = 0; i < count; ++i) {
-        tally.add(play(s.mode, s.homeQuality, s.awayQuality, random), shown);
+        tally.add(play(s.mode, matchup, random), shown);
     }
     if (s.played) {
         s.played->fetch_add(count, std::memory_order_relaxed);

@@ -74,14 +74,22 @@ int redraw(double quality, const Redraw& rule, Random& random)
 
 } // namespace
 
-Result apply(double homeQuality, double awayQuality, Random& random, bool redrawMinutes)
+Pricing::Pricing(double homeQuality, double awayQuality)
+    : homeQuality_(homeQuality), awayQuality_(awayQuality)
 {
     const double d = homeQuality - awayQuality;
-    Result result;
-    for (const Band& band : bands) {
-        if (!holds(band, band.onAwaySide ? -d : d)) {
-            continue;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (holds(bands[i], bands[i].onAwaySide ? -d : d)) {
+            bands_[bandCount_++] = static_cast<std::uint8_t>(i);
         }
+    }
+}
+
+Result Pricing::apply(Random& random, bool redrawMinutes) const
+{
+    Result result;
+    for (std::size_t b = 0; b < bandCount_; ++b) {
+        const Band& band = bands[bands_[b]];
         Odds odds;
         for (std::size_t i = 0; i < odds.size(); ++i) {
             odds[i] = price(band.prices[i], random);
@@ -91,13 +99,18 @@ Result apply(double homeQuality, double awayQuality, Random& random, bool redraw
         }
         result.odds = odds;
         if (redrawMinutes && band.home) {
-            result.homeMinute = redraw(homeQuality, *band.home, random);
+            result.homeMinute = redraw(homeQuality_, *band.home, random);
         }
         if (redrawMinutes && band.away) {
-            result.awayMinute = redraw(awayQuality, *band.away, random);
+            result.awayMinute = redraw(awayQuality_, *band.away, random);
         }
     }
     return result;
+}
+
+Result apply(double homeQuality, double awayQuality, Random& random, bool redrawMinutes)
+{
+    return Pricing(homeQuality, awayQuality).apply(random, redrawMinutes);
 }
 
 } // namespace oddsbands

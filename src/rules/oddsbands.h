@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class Random;
@@ -18,9 +19,26 @@ struct Result {
     std::optional<int> awayMinute;
 };
 
-// Every band whose condition holds is applied in table order, each one
-// overwriting the previous. With redrawMinutes the bands that re-draw
-// next-goal minutes do so (the friendly match); a ticket row prices only.
+// The bands whose condition holds for one pair of quality numbers, in table
+// order. They depend on nothing else, so a run of many matches of one pair
+// finds them once.
+class Pricing {
+  public:
+    Pricing(double homeQuality, double awayQuality);
+
+    // Every band that holds is applied in table order, each one overwriting
+    // the previous. With redrawMinutes the bands that re-draw next-goal
+    // minutes do so (the friendly match); a ticket row prices only.
+    Result apply(Random& random, bool redrawMinutes) const;
+
+  private:
+    double homeQuality_;
+    double awayQuality_;
+    std::array<std::uint8_t, 16> bands_{}; // indices into the table
+    std::size_t bandCount_ = 0;
+};
+
+// Pricing(homeQuality, awayQuality).apply(random, redrawMinutes).
 Result apply(double homeQuality, double awayQuality, Random& random, bool redrawMinutes);
 
 } // namespace oddsbands
