@@ -12,6 +12,10 @@ struct Pair {
     int away;
 };
 
+// quality + floor(r * width - offset) for a fresh draw r: a minute from
+// quality - offset to quality - offset + width - 1, each equally likely.
+int drawFrom(double quality, int width, int offset, Random& random);
+
 // Two minutes less than 2 apart are too close: the fresh one is drawn again
 // once, from a narrower range, and the second value stands.
 bool tooClose(int a, int b);

@@ -10,6 +10,12 @@ void Random::reseed() { seed(seedSource_()); }
 
 void Random::setScript(std::vector<float> values)
 {
+    if (script_.empty() && !values.empty()) {
+        parked_ = used_;
+        used_ = buffer_.size();
+    } else if (!script_.empty() && values.empty()) {
+        used_ = parked_;
+    }
     script_ = std::move(values);
     scriptPosition_ = 0;
 }
@@ -22,7 +28,14 @@ void Random::refill()
     used_ = 0;
 }
 
-float Random::scripted() { return script_[scriptPosition_++ % script_.size()]; }
+float Random::nextPastBuffer()
+{
+    if (!script_.empty()) {
+        return script_[scriptPosition_++ % script_.size()];
+    }
+    refill();
+    return unit(buffer_[used_++]);
+}
 
 std::uint32_t Random::clockSeed()
 {
