@@ -10,6 +10,7 @@ void keepOdds(MatchRecord& record, const oddsbands::Result& priced)
 {
     if (priced.odds) {
         record.odds = *priced.odds;
+        record.steps = priced.steps;
         record.priced = true;
     }
 }
@@ -44,7 +45,8 @@ matchminute::State kickOff(double homeQuality, double awayQuality, goalminutes::
 } // namespace
 
 Matchup::Matchup(double homeQuality, double awayQuality)
-    : homeQuality(homeQuality), awayQuality(awayQuality), pricing(homeQuality, awayQuality)
+    : homeQuality(homeQuality), awayQuality(awayQuality), pricing(homeQuality, awayQuality),
+      shown(shownLadder(pricing))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/oddsbands.h"
+#include "shownodds.h"
 
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@ enum class Mode { Friendly, Ticket };
 
 struct MatchRecord {
     oddsbands::Odds odds{}; // as the odds maker drew them; all zero if no band held
+    oddsbands::Steps steps{};
     bool priced = false;
     int homeGoals = 0;
     int awayGoals = 0;
@@ -31,6 +33,7 @@ struct Matchup {
     double homeQuality;
     double awayQuality;
     oddsbands::Pricing pricing;
+    ShownLadder shown; // the odds the player reads, by outcome and step
 };
 
 // What the friendly match screen does on activation and then minute by minute.
