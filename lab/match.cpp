@@ -18,8 +18,9 @@ void keepOdds(MatchRecord& record, const oddsbands::Result& priced)
 void playMinutes(MatchRecord& record, matchminute::State state, Random& random)
 {
     while (state.clock < matchminute::fullTime) {
-        // Minutes without a goal or a whistle only move the clock.
-        state.clock = matchminute::nextEventMinute(state) - 1;
+        // Minutes without a goal only move the clock (the lab keeps no
+        // half-time score).
+        state.clock = matchminute::nextGoalMinute(state) - 1;
         const matchminute::Events events = matchminute::play(state, random);
         if (events.homeScored) {
             record.homeMinutes[static_cast<std::size_t>(record.homeGoals++)] =
