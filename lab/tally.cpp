@@ -35,10 +35,11 @@ void Tally::count(const MatchRecord& record, const std::array<double, outcomeCou
     for (std::size_t i = 0; i < outcomeCount; ++i) {
         const bool won = outcome::wins(outcome::all[i], record.homeGoals, record.awayGoals);
         oddsSum[i] += shownOdds[i];
-        // Without a branch, which half the matches would take: adding 0 to a
-        // sum of positive odds leaves every bit as it was.
+        // Without a branch, which half the matches would mispredict: odds x 0
+        // is 0, and adding 0 to a sum of positive odds leaves every bit as it
+        // was.
         wins[i] += won;
-        paidSum[i] += won ? shownOdds[i] : 0.0;
+        paidSum[i] += shownOdds[i] * static_cast<double>(won);
     }
 }
 

@@ -6,13 +6,6 @@
 
 namespace goalminutes {
 
-int drawFrom(double quality, int width, int offset, Random& random)
-{
-    // floor(r * width - offset) is floor(r * width) - offset: the product is
-    // exact in a double, and the subtraction cannot round across a whole number.
-    return static_cast<int>(quality + (random.nextBelow(width) - offset));
-}
-
 bool tooClose(int a, int b) { return a - b < 2 && b - a < 2; }
 
 Pair drawFirst(double homeQuality, double awayQuality, Random& random)
