@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <vector>
 
 // The one random generator of the game, handed to whoever draws.
@@ -18,12 +17,7 @@ class Random {
     explicit Random(SeedSource seedSource);
 
     void reseed();
-    void seed(std::uint32_t value)
-    {
-        engine_.seed(value);
-        used_ = buffer_.size();
-        parked_ = buffer_.size();
-    }
+    void seed(std::uint32_t value);
 
     // Uniform in [0, 1) in single precision; never 1.0. Inline, as the odds
     // lab draws in its innermost loop: the engine fills a buffer in one tight
@@ -56,13 +50,6 @@ class Random {
     void setScript(std::vector<float> values);
 
   private:
-    // The 32-bit Mersenne Twister: the very sequence of std::mt19937, whose
-    // state words are 64 bits wide on this platform and twist several times
-    // slower than 32-bit ones.
-    using Engine =
-        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
-                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
-
     // 24 random bits fill a float's mantissa exactly, so the result is
     // uniform over multiples of 2^-24 and the largest value is 1 - 2^-24.
     static float unit(std::uint32_t word)
@@ -78,7 +65,11 @@ class Random {
     std::vector<float> script_;
     std::size_t scriptPosition_ = 0;
     SeedSource seedSource_;
-    Engine engine_;
+    // The state of the Mersenne Twister MT19937, the sequence of
+    // std::mt19937. Twisted here a whole state at a time, in loops the
+    // compiler turns into vector instructions, where the library's engine
+    // gives one word per call.
+    std::array<std::uint32_t, 624> state_{};
     // The engine's next outputs, in order; used_ of them are taken. While a
     // script plays, used_ stays at the end, so that a draw needs one test
     // only, and the engine's place waits in parked_.
