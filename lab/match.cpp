@@ -15,8 +15,16 @@ void keepOdds(MatchRecord& record, const oddsbands::Result& priced)
     }
 }
 
-void playMinutes(MatchRecord& record, matchminute::State state, Random& random)
+// From kick-off to the final whistle. The state is built here rather than
+// handed over by value: a copy pieced together on the stack from smaller
+// stores stalls the load that reads it whole.
+void playMinutes(MatchRecord& record, const Matchup& m, goalminutes::Pair first, Random& random)
 {
+    matchminute::State state;
+    state.homeNext = first.home;
+    state.awayNext = first.away;
+    state.homeQuality = m.homeQuality;
+    state.awayQuality = m.awayQuality;
     while (state.clock < matchminute::fullTime) {
         // Minutes without a goal only move the clock (the lab keeps no
         // half-time score).
@@ -31,16 +39,6 @@ void playMinutes(MatchRecord& record, matchminute::State state, Random& random)
                 static_cast<std::uint8_t>(state.clock);
         }
     }
-}
-
-matchminute::State kickOff(double homeQuality, double awayQuality, goalminutes::Pair first)
-{
-    matchminute::State state;
-    state.homeNext = first.home;
-    state.awayNext = first.away;
-    state.homeQuality = homeQuality;
-    state.awayQuality = awayQuality;
-    return state;
 }
 
 } // namespace
@@ -64,7 +62,7 @@ MatchRecord playFriendly(const Matchup& m, Random& random)
     if (priced.awayMinute) {
         first.away = *priced.awayMinute;
     }
-    playMinutes(record, kickOff(m.homeQuality, m.awayQuality, first), random);
+    playMinutes(record, m, first, random);
     return record;
 }
 
@@ -73,7 +71,7 @@ MatchRecord playTicket(const Matchup& m, Random& random)
     MatchRecord record;
     keepOdds(record, m.pricing.apply(random, false));
     const goalminutes::Pair first = goalminutes::drawFirst(m.homeQuality, m.awayQuality, random);
-    playMinutes(record, kickOff(m.homeQuality, m.awayQuality, first), random);
+    playMinutes(record, m, first, random);
     return record;
 }
 
