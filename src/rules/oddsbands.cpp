@@ -56,8 +56,8 @@ const std::array<Band, 16> bands{{
 
 constexpr int doubleChanceHome = 3; // "10"
 
-// The odds at each step, floor included: b + k/10 - 0.05 in this order of
-// operations, as the odds were always worked out.
+// The odds at each step, floor included: b + k/10 - 0.05, in this order of
+// operations, so that every odds value keeps its bits.
 Ladder ladderOf(const Band& band)
 {
     Ladder ladder;
