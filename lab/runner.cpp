@@ -1,7 +1,6 @@
 #include "runner.h"
 
 #include "rules/random.h"
-#include "shownodds.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,14 +18,14 @@ std::uint64_t splitMix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-Tally playChunk(const RunSettings& s, std::uint64_t chunk, Random& random, ShownOdds& shown)
+Tally playChunk(const RunSettings& s, const Matchup& matchup, std::uint64_t chunk, Random& random)
 {
     random.seed(chunkSeed(s.seed, chunk));
     const std::uint64_t first = chunk * s.chunkSize;
     const std::uint64_t count = std::min(s.chunkSize, s.matches - first);
     Tally tally;
     for (std::uint64_t i = 0; i < count; ++i) {
-        tally.add(play(s.mode, s.homeQuality, s.awayQuality, random), shown);
+        tally.add(play(s.mode, matchup, random), matchup.shown);
     }
     if (s.played) {
         s.played->fetch_add(count, std::memory_order_relaxed);
@@ -50,12 +49,12 @@ Tally run(const RunSettings& settings)
     s.chunkSize = chunkSize;
     const std::uint64_t chunkCount = (s.matches + chunkSize - 1) / chunkSize;
     std::vector<Tally> chunks(chunkCount);
+    const Matchup matchup(s.homeQuality, s.awayQuality);
     std::atomic<std::uint64_t> next{0};
     auto worker = [&] {
         Random random([] { return 0u; });
-        ShownOdds shown;
         for (std::uint64_t c = next++; c < chunkCount; c = next++) {
-            chunks[c] = playChunk(s, c, random, shown);
+            chunks[c] = playChunk(s, matchup, c, random);
         }
     };
     const auto threadCount = static_cast<unsigned>(

@@ -16,6 +16,19 @@ std::size_t slotOf(std::uint64_t bits, std::size_t count)
 
 } // namespace
 
+ShownLadder shownLadder(const oddsbands::Pricing& pricing)
+{
+    ShownLadder shown{};
+    if (const oddsbands::Ladder* drawn = pricing.lastLadder()) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t k = 0; k < shown[i].size(); ++k) {
+                shown[i][k] = throughLabel((*drawn)[i][k]);
+            }
+        }
+    }
+    return shown;
+}
+
 double ShownOdds::operator()(double drawn)
 {
     const auto bits = std::bit_cast<std::uint64_t>(drawn);

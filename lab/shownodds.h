@@ -1,9 +1,17 @@
 #pragma once
 
+#include "rules/oddsbands.h"
+
 #include <array>
 #include <cstdint>
 
 namespace lab {
+
+// The odds the player reads for one pair, by outcome and step: the ladder of
+// the band whose odds stand, each rung through the label; all zero when no
+// band holds. A run works it out once and then looks the odds up.
+using ShownLadder = oddsbands::Ladder;
+ShownLadder shownLadder(const oddsbands::Pricing& pricing);
 
 // The odds as the player reads them: written to a label by numbertext::format
 // and read back by numbertext::value, which drops the last-bit noise of the

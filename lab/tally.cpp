@@ -9,16 +9,37 @@ namespace lab {
 
 void Tally::add(const MatchRecord& record, ShownOdds& shown)
 {
+    std::array<double, outcomeCount> odds{};
+    if (record.priced) {
+        for (std::size_t i = 0; i < outcomeCount; ++i) {
+            odds[i] = shown(record.odds[i]);
+        }
+    }
+    count(record, odds);
+}
+
+void Tally::add(const MatchRecord& record, const ShownLadder& shown)
+{
+    std::array<double, outcomeCount> odds;
+    for (std::size_t i = 0; i < outcomeCount; ++i) {
+        odds[i] = shown[i][record.steps[i]];
+    }
+    count(record, odds);
+}
+
+void Tally::count(const MatchRecord& record, const std::array<double, outcomeCount>& shownOdds)
+{
     ++matches;
     homeGoals += static_cast<std::uint64_t>(record.homeGoals);
     awayGoals += static_cast<std::uint64_t>(record.awayGoals);
     for (std::size_t i = 0; i < outcomeCount; ++i) {
-        const double odds = record.priced ? shown(record.odds[i]) : 0.0;
-        oddsSum[i] += odds;
-        if (outcome::wins(outcome::all[i], record.homeGoals, record.awayGoals)) {
-            ++wins[i];
-            paidSum[i] += odds;
-        }
+        const bool won = outcome::wins(outcome::all[i], record.homeGoals, record.awayGoals);
+        oddsSum[i] += shownOdds[i];
+        // Without a branch, which half the matches would mispredict: odds x 0
+        // is 0, and adding 0 to a sum of positive odds leaves every bit as it
+        // was.
+        wins[i] += won;
+        paidSum[i] += shownOdds[i] * static_cast<double>(won);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/outcome.h"
+#include "shownodds.h"
 
 #include <array>
 #include <cstdint>
@@ -8,7 +9,6 @@
 namespace lab {
 
 struct MatchRecord;
-class ShownOdds;
 
 constexpr std::size_t outcomeCount = outcome::all.size();
 
@@ -24,7 +24,12 @@ struct Tally {
     std::uint64_t awayGoals = 0;
 
     void add(const MatchRecord& record, ShownOdds& shown);
+    // The same from the pair's shown odds by step, without the cache.
+    void add(const MatchRecord& record, const ShownLadder& shown);
     void merge(const Tally& other);
+
+  private:
+    void count(const MatchRecord& record, const std::array<double, outcomeCount>& shownOdds);
 };
 
 struct OutcomeSummary {

@@ -2,6 +2,8 @@
 
 #include "goalminutes.h"
 
+#include <algorithm>
+
 namespace matchminute {
 
 Events play(State& state, Random& random)
@@ -23,15 +25,21 @@ Events play(State& state, Random& random)
     return events;
 }
 
-int nextEventMinute(const State& state)
+int nextGoalMinute(const State& state)
 {
-    int next = state.clock < halfTime ? halfTime : fullTime;
+    int next = fullTime;
     for (const int goal : {state.homeNext, state.awayNext}) {
         if (goal > state.clock && goal < next) {
             next = goal;
         }
     }
     return next;
+}
+
+int nextEventMinute(const State& state)
+{
+    return state.clock < halfTime ? std::min(nextGoalMinute(state), halfTime)
+                                  : nextGoalMinute(state);
 }
 
 QString homeScorerLine(int minute)

@@ -36,6 +36,10 @@ Events play(State& state, Random& random);
 // clock to the minute before it and play on from there.
 int nextEventMinute(const State& state);
 
+// The same without half time, for a run that keeps no half-time score: the
+// next minute in which a side scores, or full time.
+int nextGoalMinute(const State& state);
+
 // "12. domácí vstřelili gól!!" / "12. hosté vstřelili gól!!", ended by CR LF.
 QString homeScorerLine(int minute);
 QString awayScorerLine(int minute);

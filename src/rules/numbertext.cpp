@@ -162,4 +162,16 @@ QString formatTwoDecimals(double value)
 
 } // namespace numbertext
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value)
+{
+    // From 2^52 up every double is whole. Below it, adding 2^52 leaves no
+    // bits after the point and rounds half to even, exactly as
+    // std::nearbyint does; the baseline x86-64 has no rounding instruction,
+    // and the odds lab rounds five times a match.
+    constexpr double firstAllWhole = 4503599627370496.0;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < firstAllWhole)) {
+        return value; // whole already, or not a number
+    }
+    return std::copysign((magnitude + firstAllWhole) - firstAllWhole, value);
+}

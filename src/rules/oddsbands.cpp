@@ -1,9 +1,10 @@
 #include "oddsbands.h"
 
+#include "goalminutes.h"
 #include "numbertext.h"
 #include "random.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace oddsbands {
 namespace {
@@ -55,49 +56,98 @@ const std::array<Band, 16> bands{{
 
 constexpr int doubleChanceHome = 3; // "10"
 
+// The odds at each step, floor included: b + k/10 - 0.05, in this order of
+// operations, so that every odds value keeps its bits.
+Ladder ladderOf(const Band& band)
+{
+    Ladder ladder;
+    for (std::size_t i = 0; i < ladder.size(); ++i) {
+        for (std::size_t k = 0; k < stepCount; ++k) {
+            ladder[i][k] = band.prices[i].base + static_cast<double>(k) / 10 - 0.05;
+        }
+    }
+    if (band.doubleChanceFloor) {
+        for (double& odds : ladder[doubleChanceHome]) {
+            odds = odds < 1 ? 1 : odds;
+        }
+    }
+    return ladder;
+}
+
+const std::array<Ladder, 16>& ladders()
+{
+    static const std::array<Ladder, 16> all = [] {
+        std::array<Ladder, 16> each;
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            each[b] = ladderOf(bands[b]);
+        }
+        return each;
+    }();
+    return all;
+}
+
 bool holds(const Band& band, double difference)
 {
     return difference >= band.low && (!band.high || difference <= *band.high);
 }
 
-double price(const Price& p, Random& random)
+// The random step: r x spread rounded half to even. A draw is below 1, so the
+// step stays below stepCount.
+std::uint8_t step(const Price& p, Random& random)
 {
-    const double step = roundHalfEven(static_cast<double>(random.next()) * p.spread);
-    return p.base + step / 10 - 0.05;
+    const double k = roundHalfEven(static_cast<double>(random.next()) * p.spread);
+    return static_cast<std::uint8_t>(std::min(k, static_cast<double>(stepCount - 1)));
 }
 
 int redraw(double quality, const Redraw& rule, Random& random)
 {
-    const double offset = std::floor(static_cast<double>(random.next()) * rule.width - rule.offset);
-    return static_cast<int>(quality + offset);
+    return goalminutes::drawFrom(quality, rule.width, rule.offset, random);
 }
 
 } // namespace
 
-Result apply(double homeQuality, double awayQuality, Random& random, bool redrawMinutes)
+Pricing::Pricing(double homeQuality, double awayQuality)
+    : homeQuality_(homeQuality), awayQuality_(awayQuality)
 {
     const double d = homeQuality - awayQuality;
-    Result result;
-    for (const Band& band : bands) {
-        if (!holds(band, band.onAwaySide ? -d : d)) {
-            continue;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (holds(bands[i], bands[i].onAwaySide ? -d : d)) {
+            bands_[bandCount_++] = static_cast<std::uint8_t>(i);
         }
+    }
+}
+
+Result Pricing::apply(Random& random, bool redrawMinutes) const
+{
+    const std::array<Ladder, 16>& all = ladders();
+    Result result;
+    for (std::size_t b = 0; b < bandCount_; ++b) {
+        const Band& band = bands[bands_[b]];
+        const Ladder& ladder = all[bands_[b]];
         Odds odds;
         for (std::size_t i = 0; i < odds.size(); ++i) {
-            odds[i] = price(band.prices[i], random);
-        }
-        if (band.doubleChanceFloor && odds[doubleChanceHome] < 1) {
-            odds[doubleChanceHome] = 1;
+            result.steps[i] = step(band.prices[i], random);
+            odds[i] = ladder[i][result.steps[i]];
         }
         result.odds = odds;
         if (redrawMinutes && band.home) {
-            result.homeMinute = redraw(homeQuality, *band.home, random);
+            result.homeMinute = redraw(homeQuality_, *band.home, random);
         }
         if (redrawMinutes && band.away) {
-            result.awayMinute = redraw(awayQuality, *band.away, random);
+            result.awayMinute = redraw(awayQuality_, *band.away, random);
         }
     }
     return result;
+}
+
+const Ladder* Pricing::lastLadder() const
+{
+    return bandCount_ == 0 ? nullptr : &ladders()[bands_[bandCount_ - 1]];
+}
+
+Result apply(double homeQuality, double awayQuality, Random& random, bool redrawMinutes)
+{
+    return Pricing(homeQuality, awayQuality).apply(random, redrawMinutes);
 }
 
 } // namespace oddsbands

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <vector>
 
 // The one random generator of the game, handed to whoever draws.
@@ -17,27 +17,30 @@ class Random {
     explicit Random(SeedSource seedSource);
 
     void reseed();
-    void seed(std::uint32_t value)
-    {
-        engine_.seed(value);
-        used_ = buffer_.size();
-    }
+    void seed(std::uint32_t value);
 
     // Uniform in [0, 1) in single precision; never 1.0. Inline, as the odds
     // lab draws in its innermost loop: the engine fills a buffer in one tight
     // loop, and a draw only takes the next value from it.
     float next()
     {
-        if (!script_.empty()) [[unlikely]] {
-            return scripted();
-        }
-        // 24 random bits fill a float's mantissa exactly, so the result is
-        // uniform over multiples of 2^-24 and the largest value is 1 - 2^-24.
-        constexpr float step = 1.0f / 16777216.0f;
         if (used_ == buffer_.size()) [[unlikely]] {
-            refill();
+            return nextPastBuffer();
         }
-        return static_cast<float>(buffer_[used_++] >> 8) * step;
+        return unit(buffer_[used_++]);
+    }
+
+    // floor(next() * count), a whole number from 0 to count - 1, for a count
+    // from 1 to 2^29: the very value of std::floor(double(next()) * count).
+    // A draw of the engine is m / 2^24 for whole m, so the product is exact
+    // and its floor is (m * count) >> 24, which is all integer arithmetic.
+    int nextBelow(int count)
+    {
+        if (used_ == buffer_.size()) [[unlikely]] {
+            return static_cast<int>(std::floor(static_cast<double>(nextPastBuffer()) * count));
+        }
+        const std::uint64_t m = buffer_[used_++] >> 8;
+        return static_cast<int>((m * static_cast<std::uint64_t>(count)) >> 24);
     }
 
     static std::uint32_t clockSeed();
@@ -47,21 +50,30 @@ class Random {
     void setScript(std::vector<float> values);
 
   private:
-    // The 32-bit Mersenne Twister: the very sequence of std::mt19937, whose
-    // state words are 64 bits wide on this platform and twist several times
-    // slower than 32-bit ones.
-    using Engine =
-        std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu,
-                                     7, 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+    // 24 random bits fill a float's mantissa exactly, so the result is
+    // uniform over multiples of 2^-24 and the largest value is 1 - 2^-24.
+    static float unit(std::uint32_t word)
+    {
+        constexpr float step = 1.0f / 16777216.0f;
+        return static_cast<float>(word >> 8) * step;
+    }
 
-    float scripted();
+    // The script's next value, or the engine's after a refill of the buffer.
+    float nextPastBuffer();
     void refill();
 
     std::vector<float> script_;
     std::size_t scriptPosition_ = 0;
     SeedSource seedSource_;
-    Engine engine_;
-    // The engine's next outputs, in order; used_ of them are taken.
+    // The state of the Mersenne Twister MT19937, the sequence of
+    // std::mt19937. Twisted here a whole state at a time, in loops the
+    // compiler turns into vector instructions, where the library's engine
+    // gives one word per call.
+    std::array<std::uint32_t, 624> state_{};
+    // The engine's next outputs, in order; used_ of them are taken. While a
+    // script plays, used_ stays at the end, so that a draw needs one test
+    // only, and the engine's place waits in parked_.
     std::array<std::uint32_t, 624> buffer_{};
     std::size_t used_ = buffer_.size();
+    std::size_t parked_ = buffer_.size();
 };

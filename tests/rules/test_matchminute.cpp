@@ -123,10 +123,20 @@ class MatchMinuteTest : public QObject {
         QCOMPARE(fullTimes, QList<int>{90});
     }
 
-    // A headless run that jumps to the next event must play the very match
-    // that ninety ticks play (home goals by minute, away goals negated).
+    // A headless run that jumps to the next event, or to the next goal, must
+    // play the very match that ninety ticks play (home goals by minute, away
+    // goals negated).
+    void skippingQuietMinutesPlaysTheSameMatch_data()
+    {
+        QTest::addColumn<bool>("halfTimeStops");
+        QTest::newRow("to the next event") << true;
+        QTest::newRow("to the next goal") << false;
+    }
     void skippingQuietMinutesPlaysTheSameMatch()
     {
+        QFETCH(bool, halfTimeStops);
+        const auto nextStop =
+            halfTimeStops ? &matchminute::nextEventMinute : &matchminute::nextGoalMinute;
         for (std::uint32_t seed = 1; seed <= 300; ++seed) {
             const double quality = 5 + seed % 60;
             auto start = stateAt(0, static_cast<int>(seed % 97) - 3, static_cast<int>(seed % 89));
@@ -150,9 +160,11 @@ class MatchMinuteTest : public QObject {
             }
             auto jumping = start;
             QList<int> skippedGoals;
+            QList<int> stops;
             while (jumping.clock < 90) {
-                jumping.clock = matchminute::nextEventMinute(jumping) - 1;
+                jumping.clock = nextStop(jumping) - 1;
                 const auto events = matchminute::play(jumping, skipping);
+                stops.append(jumping.clock);
                 if (events.homeScored) {
                     skippedGoals.append(jumping.clock);
                 }
@@ -165,6 +177,8 @@ class MatchMinuteTest : public QObject {
             QCOMPARE(jumping.awayGoals, everyMinute.awayGoals);
             QCOMPARE(jumping.homeNext, everyMinute.homeNext);
             QCOMPARE(jumping.awayNext, everyMinute.awayNext);
+            const bool goalAtHalfTime = skippedGoals.contains(45) || skippedGoals.contains(-45);
+            QCOMPARE(stops.contains(45), halfTimeStops || goalAtHalfTime);
         }
     }
 

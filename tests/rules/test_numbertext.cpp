@@ -137,12 +137,35 @@ class NumberTextTest : public QObject {
         QTest::newRow("above half") << 128.51 << 129.0;
         QTest::newRow("negative half") << -2.5 << -2.0;
         QTest::newRow("three billion and a half") << 3000000000.5 << 3000000000.0;
+        QTest::newRow("just below a half") << 0.49999999999999994 << 0.0;
+        QTest::newRow("negative, below a half") << -0.4 << -0.0;
+        QTest::newRow("last double with a fraction") << 4503599627370495.5 << 4503599627370496.0;
+        QTest::newRow("whole beyond 2^52") << 4503599627370497.0 << 4503599627370497.0;
+        QTest::newRow("largest double") << 1.7976931348623157e308 << 1.7976931348623157e308;
+        QTest::newRow("infinity") << qInf() << qInf();
     }
+    // Bit for bit what std::nearbyint gives, the sign of a zero included.
     void roundHalfEven()
     {
         QFETCH(double, value);
         QFETCH(double, rounded);
         QCOMPARE(::roundHalfEven(value), rounded);
+        QCOMPARE(std::signbit(::roundHalfEven(value)), std::signbit(rounded));
+        QCOMPARE(::roundHalfEven(value), std::nearbyint(value));
+    }
+
+    // Every multiple of 1/64 from -40 to 40 and some awkward fractions in
+    // between, against the library's rounding.
+    void roundHalfEvenLikeTheLibrary()
+    {
+        for (int i = -40 * 64; i <= 40 * 64; ++i) {
+            for (double nudge : {0.0, 1e-9, -1e-9}) {
+                const double value = i / 64.0 + nudge;
+                QCOMPARE(::roundHalfEven(value), std::nearbyint(value));
+                QCOMPARE(std::signbit(::roundHalfEven(value)), std::signbit(std::nearbyint(value)));
+            }
+        }
+        QVERIFY(std::isnan(::roundHalfEven(qQNaN())));
     }
 
     void formatTwoDecimals_data()

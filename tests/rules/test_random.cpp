@@ -3,6 +3,7 @@
 #include "rules/random.h"
 
 #include <QTest>
+#include <random>
 #include <vector>
 
 namespace {
@@ -52,6 +53,20 @@ class RandomTest : public QObject {
         Random random(fixedSeed(5489));
         draws(random, 9999);
         QCOMPARE(random.next(), static_cast<float>(4123659995u >> 8) / 16777216.0f);
+    }
+
+    // Every draw, across several refills of the buffer, is the library's
+    // engine's output cut to 24 bits, whatever the seed.
+    void drawsMatchTheLibrarysEngine()
+    {
+        for (std::uint32_t seed : {0u, 1u, 5489u, 20250101u, 0xffffffffu}) {
+            Random random(fixedSeed(seed));
+            std::mt19937 engine(seed);
+            for (int i = 0; i < 3000; ++i) {
+                const float expected = static_cast<float>(engine() >> 8) / 16777216.0f;
+                QCOMPARE(random.next(), expected);
+            }
+        }
     }
 
     void sameSeedSameSequence()
