@@ -51,20 +51,20 @@ ventolo_unit_test(test_guardargs ventolo_randr
   ${CMAKE_CURRENT_LIST_DIR}/display/test_guardargs.cpp
 )
 
-ventolo_unit_test(test_instancename ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
+ventolo_unit_test(test_instancename ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_instancename.cpp
 )
 
-ventolo_unit_test(test_ownedpath ventolo_common
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_ownedpath.cpp
+ventolo_unit_test(test_ownedpath ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_ownedpath.cpp
 )
 
-ventolo_unit_test(test_doorbell ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_doorbell.cpp
+ventolo_unit_test(test_doorbell ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_doorbell.cpp
 )
 
-ventolo_unit_test(test_singleinstance ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_singleinstance.cpp
+ventolo_unit_test(test_singleinstance ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_singleinstance.cpp
 )
 # A ring that blocks on a stopped game must fail these, not hang the run.
 set_tests_properties(test_doorbell test_doorbell_cs_CZ test_singleinstance test_singleinstance_cs_CZ
@@ -74,8 +74,8 @@ ventolo_unit_test(test_commandline ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
 )
 
-ventolo_unit_test(test_terminationsignals ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_terminationsignals.cpp
+ventolo_unit_test(test_terminationsignals ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_terminationsignals.cpp
 )
 target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")
 
