@@ -36,8 +36,8 @@ ventolo_unit_test(test_display ventolo_shell
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
 
-ventolo_unit_test(test_scaling ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/display/test_scaling.cpp
+ventolo_unit_test(test_scaling ventolo_window
+  ${CMAKE_CURRENT_LIST_DIR}/window/test_scaling.cpp
 )
 
 # The game's side of the guard, with the real guard on a display that is not there.

@@ -23,12 +23,13 @@ MAY_INCLUDE = {
     'screens': {'controls', 'common'},
     'process': {'randr'},
     'display': {'randr', 'process'},
+    'window': {'screens', 'display', 'controls', 'common', 'process', 'randr'},
     'game': {'screens', 'display', 'process', 'roster', 'controls', 'common', 'rules'},
     'match': {'game', 'screens', 'controls', 'common', 'rules'},
     'friendly': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
     'ticket': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
-    'shell': {'friendly', 'ticket', 'match', 'game', 'screens', 'display', 'process', 'roster',
-              'controls', 'common', 'rules', 'randr'},
+    'shell': {'friendly', 'ticket', 'match', 'game', 'window', 'screens', 'display', 'process',
+              'roster', 'controls', 'common', 'rules', 'randr'},
     'guard': {'randr'},
 }
 PLAIN = {'rules', 'roster', 'randr'}

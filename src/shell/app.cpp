@@ -2,13 +2,13 @@
 
 #include "friendly/handlers.h"
 #include "menuhandlers.h"
-#include "screens/gamewindow.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
 #include "screens/zapasscreen.h"
 #include "ticket/handlers.h"
+#include "window/gamewindow.h"
 
 App::App(Parts parts)
     : parts_(std::move(parts)), random_(parts_.seeds ? parts_.seeds : &Random::clockSeed),

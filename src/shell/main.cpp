@@ -12,9 +12,9 @@
 #include "process/standardstreams.h"
 #include "process/terminationsignals.h"
 #include "process/windowlosswatch.h"
-#include "scaling.h"
-#include "screens/gamewindow.h"
 #include "screens/stage.h"
+#include "window/gamewindow.h"
+#include "window/scaling.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "screens/gamewindow.h"
 #include "screens/screen.h"
-#include "screens/screenscale.h"
 #include "screens/stage.h"
+#include "window/gamewindow.h"
+#include "window/screenscale.h"
 
 #include <QApplication>
 #include <QLineEdit>

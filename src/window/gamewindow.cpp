@@ -1,7 +1,7 @@
 #include "gamewindow.h"
 
+#include "screens/stage.h"
 #include "screenscale.h"
-#include "stage.h"
 
 #include <QCloseEvent>
 #include <QScreen>
