@@ -28,7 +28,9 @@ MAY_INCLUDE = {
     'match': {'game', 'screens', 'controls', 'common', 'rules'},
     'friendly': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
     'ticket': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
-    'shell': {'friendly', 'ticket', 'match', 'game', 'window', 'screens', 'display', 'process',
+    'menu': {'friendly', 'ticket', 'match', 'game', 'screens', 'display', 'process', 'roster',
+             'controls', 'common', 'rules'},
+    'shell': {'menu', 'friendly', 'ticket', 'match', 'game', 'window', 'screens', 'display', 'process',
               'roster', 'controls', 'common', 'rules', 'randr'},
     'guard': {'randr'},
 }

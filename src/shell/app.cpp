@@ -1,7 +1,7 @@
 #include "app.h"
 
 #include "friendly/handlers.h"
-#include "menuhandlers.h"
+#include "menu/handlers.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"

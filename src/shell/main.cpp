@@ -3,7 +3,7 @@
 #include "datafolder.h"
 #include "display/nulldisplaymodes.h"
 #include "display/x11displaymodes.h"
-#include "menuhandlers.h"
+#include "menu/handlers.h"
 #include "process/displaycheck.h"
 #include "process/filelimit.h"
 #include "process/ownedpath.h"

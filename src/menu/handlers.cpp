@@ -1,4 +1,4 @@
-#include "menuhandlers.h"
+#include "handlers.h"
 
 #include "common/messagesink.h"
 #include "controls/button.h"

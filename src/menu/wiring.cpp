@@ -4,7 +4,7 @@
 #include "controls/shape.h"
 #include "friendly/handlers.h"
 #include "game/game.h"
-#include "menuhandlers.h"
+#include "handlers.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "ticket/handlers.h"
