@@ -23,14 +23,14 @@ ventolo_unit_test(test_rules ventolo_rules
 ventolo_add_test(NAME test_rules COMMAND test_rules ENVIRONMENT QT_QPA_PLATFORM=offscreen
                  LOCALES de_DE.UTF-8)
 
-ventolo_unit_test(test_roster ventolo_shell
+ventolo_unit_test(test_roster ventolo_roster
   ${CMAKE_CURRENT_LIST_DIR}/roster/test_rosterfiles.cpp
 )
 target_compile_definitions(test_roster PRIVATE VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 # A roster file that blocks (a named pipe) must fail the test, not hang the run.
 set_tests_properties(test_roster PROPERTIES TIMEOUT 60)
 
-ventolo_unit_test(test_display ventolo_shell
+ventolo_unit_test(test_display ventolo_display
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
   ${CMAKE_CURRENT_LIST_DIR}/display/fakecrtc.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
@@ -70,8 +70,8 @@ ventolo_unit_test(test_singleinstance ventolo_process
 set_tests_properties(test_doorbell test_doorbell_cs_CZ test_singleinstance test_singleinstance_cs_CZ
                      PROPERTIES TIMEOUT 120)
 
-ventolo_unit_test(test_commandline ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
+ventolo_unit_test(test_commandline ventolo_app
+  ${CMAKE_CURRENT_LIST_DIR}/app/test_commandline.cpp
 )
 
 ventolo_unit_test(test_terminationsignals ventolo_process

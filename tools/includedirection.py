@@ -30,7 +30,7 @@ MAY_INCLUDE = {
     'ticket': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
     'menu': {'friendly', 'ticket', 'match', 'game', 'screens', 'display', 'process', 'roster',
              'controls', 'common', 'rules'},
-    'shell': {'menu', 'friendly', 'ticket', 'match', 'game', 'window', 'screens', 'display', 'process',
+    'app': {'menu', 'friendly', 'ticket', 'match', 'game', 'window', 'screens', 'display', 'process',
               'roster', 'controls', 'common', 'rules', 'randr'},
     'guard': {'randr'},
 }

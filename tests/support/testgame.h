@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/app.h"
 #include "common/messagesink.h"
 #include "fakedisplaymodes.h"
-#include "shell/app.h"
 
 #include <QList>
 #include <QStringList>
