@@ -1,6 +1,6 @@
 #include "stage.h"
 
-#include "screen.h"
+#include "page.h"
 
 #include "controls/focusring.h"
 #include "controls/label.h"

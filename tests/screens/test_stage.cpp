@@ -1,6 +1,6 @@
 #include "controls/button.h"
 #include "controls/label.h"
-#include "screens/screen.h"
+#include "screens/page.h"
 #include "screens/stage.h"
 
 #include <QApplication>

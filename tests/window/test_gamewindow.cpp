@@ -1,4 +1,4 @@
-#include "screens/screen.h"
+#include "screens/page.h"
 #include "screens/stage.h"
 #include "window/gamewindow.h"
 #include "window/screenscale.h"

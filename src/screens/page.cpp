@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "page.h"
 
 #include "controls/label.h"
 #include "controls/picture.h"
