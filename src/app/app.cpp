@@ -20,6 +20,7 @@ App::App(Parts parts)
                                       parts_.services, parts_.roster, parts_.outsideProgram});
     stage_->addScreen(menu);
     connectMenu(*shell_, [this]() -> Game& { return game(); });
+    stage_->on(window_.get(), &GameWindow::closeRequested, [this] { menu_konec_Click(*shell_); });
 }
 
 // The window goes first: closing it moves the focus, and the handlers that

@@ -22,7 +22,7 @@ void connectFriendly(Game& game)
     for (Label* odds : z.oddsLabels()) {
         stage.on(odds, &Label::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
     }
-    stage.on(&z, &Screen::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
+    stage.on(&z, &Page::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
     stage.on(z.Command1, &Button::clicked, [&game] { zapas_Command1_Click(game); });
     stage.on(z.cmdZpet, &Button::clicked, [&game] { zapas_cmdZpet_Click(game); });
     stage.on(z.cmdDalsi, &Button::clicked, [&game] { zapas_cmdDalsi_Click(game); });

@@ -1,16 +1,20 @@
 #include "gamewindow.h"
 
+#include "controls/picture.h"
 #include "screens/stage.h"
 #include "screenscale.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QScreen>
 #include <QShortcut>
 
 GameWindow::GameWindow(Stage& stage) : stage_(stage)
 {
-    setWindowTitle(stage.windowTitle());
-    setWindowIcon(stage.windowIcon());
+    setWindowTitle(QStringLiteral("Ventolo"));
+    // From a pixmap: an icon given a file name asks every image plugin
+    // whether it can read the file, loading them all at start-up.
+    setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     setPalette(QPalette(Qt::black));
     setAutoFillBackground(true);
     stage.setParent(this);
@@ -74,7 +78,7 @@ void GameWindow::resizeEvent(QResizeEvent*)
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
-    // The stage decides: leaving is the same as "Konec".
+    // The game decides: leaving through the close button is the same as "Konec".
     event->ignore();
-    stage_.close();
+    emit closeRequested();
 }

@@ -136,11 +136,18 @@ class GameWindowTest : public QObject {
         QCOMPARE(g.box->text(), QStringLiteral("12,5"));
     }
 
-    void closingTheWindowAsksTheStage()
+    void theWindowHoldsTheTitleAndTheIcon()
+    {
+        Game g;
+        QCOMPARE(g.window.windowTitle(), QStringLiteral("Ventolo"));
+        QVERIFY(!g.window.windowIcon().isNull());
+    }
+
+    void closingTheWindowAsksTheGame()
     {
         Game g;
         g.window.showAs(GameWindow::Showing::Filled);
-        QSignalSpy asked(&g.stage, &Stage::closeRequested);
+        QSignalSpy asked(&g.window, &GameWindow::closeRequested);
         QVERIFY(!g.window.close());
         QCOMPARE(asked.size(), 1);
         QVERIFY(g.window.isVisible());
@@ -151,7 +158,7 @@ class GameWindowTest : public QObject {
     struct Game {
         Stage& stage = *new Stage;
         GameWindow window{stage};
-        Screen* screen = new Screen(nullptr, "page");
+        Page* screen = new Page(nullptr, "page");
         QLineEdit* box = new QLineEdit(screen);
 
         Game()
