@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <QCommandLineParser>
 #include <QSet>
 #include <charconv>
 #include <thread>
@@ -7,12 +8,56 @@
 namespace lab {
 namespace {
 
-const QStringList valueOptions{QStringLiteral("--home"),    QStringLiteral("--away"),
-                               QStringLiteral("--matches"), QStringLiteral("--seed"),
-                               QStringLiteral("--mode"),    QStringLiteral("--threads"),
-                               QStringLiteral("--plot")};
-const QStringList flagOptions{QStringLiteral("--json"), QStringLiteral("--csv"),
-                              QStringLiteral("--league"), QStringLiteral("--help")};
+const QStringList valueOptions{QStringLiteral("home"),    QStringLiteral("away"),
+                               QStringLiteral("matches"), QStringLiteral("seed"),
+                               QStringLiteral("mode"),    QStringLiteral("threads"),
+                               QStringLiteral("plot")};
+const QStringList flagOptions{QStringLiteral("json"), QStringLiteral("csv"),
+                              QStringLiteral("league"), QStringLiteral("help")};
+
+// One option of the command line as Qt's parser reads it from the argument
+// that names it. An unknown option or a word keeps its name as written, up to
+// any "="; a value comes with "=" (for a flag, one it must not have).
+struct Item {
+    QString name;
+    bool known = false;
+    bool takesValue = false;
+    std::optional<QString> value;
+};
+
+// The parser sees one argument at a time, so that the first fault decides
+// and its message names that argument; a value that follows its option as
+// the next argument is taken by the caller.
+Item readItem(const QString& argument)
+{
+    QCommandLineParser parser;
+    for (const QString& name : valueOptions) {
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    }
+    for (const QString& name : flagOptions) {
+        parser.addOption(QCommandLineOption(name));
+    }
+    const bool read = parser.parse({QStringLiteral("ventolo-sim"), argument});
+    const QStringList names = parser.optionNames();
+    Item item;
+    item.name = argument;
+    if (names.size() != 1 || !parser.unknownOptionNames().isEmpty() ||
+        !parser.positionalArguments().isEmpty()) {
+        if (const qsizetype eq = argument.indexOf('='); argument.startsWith("--") && eq > 0) {
+            item.name.truncate(eq);
+        }
+        return item;
+    }
+    item.name = QStringLiteral("--") + names.front();
+    item.known = true;
+    item.takesValue = valueOptions.contains(names.front());
+    if (read && item.takesValue) {
+        item.value = parser.value(names.front());
+    } else if (!read && !item.takesValue) {
+        item.value = argument.mid(argument.indexOf('=') + 1);
+    }
+    return item;
+}
 
 // Plain digits with an optional leading minus; no spaces, signs or exponents.
 template <typename Number>
@@ -137,13 +182,9 @@ std::variant<Options, UsageError> parseArguments(const QStringList& arguments)
     reader.options.threads = allCores();
     QSet<QString> seen;
     for (qsizetype i = 0; i < arguments.size() && !reader.error; ++i) {
-        QString name = arguments[i];
-        std::optional<QString> value;
-        if (const qsizetype eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
-            value = name.mid(eq + 1);
-            name.truncate(eq);
-        }
-        if (!valueOptions.contains(name) && !flagOptions.contains(name)) {
+        const Item item = readItem(arguments[i]);
+        const QString& name = item.name;
+        if (!item.known) {
             reader.fail(name.startsWith('-')
                             ? QStringLiteral("unknown option %1 (see --help)").arg(name)
                             : QStringLiteral("unexpected argument \"%1\" (see --help)").arg(name));
@@ -154,10 +195,12 @@ std::variant<Options, UsageError> parseArguments(const QStringList& arguments)
             break;
         }
         seen.insert(name);
-        if (flagOptions.contains(name)) {
-            value ? reader.fail(QStringLiteral("%1 takes no value").arg(name)) : reader.flag(name);
+        if (!item.takesValue) {
+            item.value ? reader.fail(QStringLiteral("%1 takes no value").arg(name))
+                       : reader.flag(name);
             continue;
         }
+        std::optional<QString> value = item.value;
         if (!value) {
             // A following option is not a value; a negative quality is.
             if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--"))) {

@@ -23,21 +23,21 @@ ventolo_unit_test(test_rules ventolo_rules
 ventolo_add_test(NAME test_rules COMMAND test_rules ENVIRONMENT QT_QPA_PLATFORM=offscreen
                  LOCALES de_DE.UTF-8)
 
-ventolo_unit_test(test_roster ventolo_shell
+ventolo_unit_test(test_roster ventolo_roster
   ${CMAKE_CURRENT_LIST_DIR}/roster/test_rosterfiles.cpp
 )
 target_compile_definitions(test_roster PRIVATE VENTOLO_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
 # A roster file that blocks (a named pipe) must fail the test, not hang the run.
 set_tests_properties(test_roster PROPERTIES TIMEOUT 60)
 
-ventolo_unit_test(test_display ventolo_shell
+ventolo_unit_test(test_display ventolo_display
   ${CMAKE_CURRENT_LIST_DIR}/display/recordingdisplaymodes.h
   ${CMAKE_CURRENT_LIST_DIR}/display/fakecrtc.h
   ${CMAKE_CURRENT_LIST_DIR}/display/test_displaymodes.cpp
 )
 
-ventolo_unit_test(test_scaling ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/display/test_scaling.cpp
+ventolo_unit_test(test_scaling ventolo_window
+  ${CMAKE_CURRENT_LIST_DIR}/window/test_scaling.cpp
 )
 
 # The game's side of the guard, with the real guard on a display that is not there.
@@ -51,31 +51,31 @@ ventolo_unit_test(test_guardargs ventolo_randr
   ${CMAKE_CURRENT_LIST_DIR}/display/test_guardargs.cpp
 )
 
-ventolo_unit_test(test_instancename ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/display/test_instancename.cpp
+ventolo_unit_test(test_instancename ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_instancename.cpp
 )
 
-ventolo_unit_test(test_ownedpath ventolo_common
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_ownedpath.cpp
+ventolo_unit_test(test_ownedpath ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_ownedpath.cpp
 )
 
-ventolo_unit_test(test_doorbell ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_doorbell.cpp
+ventolo_unit_test(test_doorbell ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_doorbell.cpp
 )
 
-ventolo_unit_test(test_singleinstance ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_singleinstance.cpp
+ventolo_unit_test(test_singleinstance ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_singleinstance.cpp
 )
 # A ring that blocks on a stopped game must fail these, not hang the run.
 set_tests_properties(test_doorbell test_doorbell_cs_CZ test_singleinstance test_singleinstance_cs_CZ
                      PROPERTIES TIMEOUT 120)
 
-ventolo_unit_test(test_commandline ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_commandline.cpp
+ventolo_unit_test(test_commandline ventolo_app
+  ${CMAKE_CURRENT_LIST_DIR}/app/test_commandline.cpp
 )
 
-ventolo_unit_test(test_terminationsignals ventolo_shell
-  ${CMAKE_CURRENT_LIST_DIR}/shell/test_terminationsignals.cpp
+ventolo_unit_test(test_terminationsignals ventolo_process
+  ${CMAKE_CURRENT_LIST_DIR}/process/test_terminationsignals.cpp
 )
 target_compile_definitions(test_commandline PRIVATE VENTOLO_VERSION="${PROJECT_VERSION}")
 

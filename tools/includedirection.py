@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Checks that #include lines under src/ run one way through the folders:
 
-    shell -> friendly, ticket -> match -> game -> screens, display, roster
-          -> controls -> common;  rules, randr at the bottom
+    app -> menu -> friendly, ticket -> match -> game
+    app -> window;  game, window -> screens, display
+    screens -> controls -> common;  display -> process -> randr
+    game -> roster, rules;  guard -> randr
 
 A folder may include itself and the folders listed for it below, nothing
-else of ours. The rules and the roster reader include no widget or GUI
-header either, so they stay plain libraries that the odds lab can link.
+else of ours; the list itself holds no circle. The rules and the roster
+reader include no widget or GUI header either, so they stay plain libraries
+that the odds lab can link.
 
     includedirection.py SRC_DIR QT_INCLUDE_DIR
 """
@@ -21,13 +24,17 @@ MAY_INCLUDE = {
     'common': set(),
     'controls': {'common'},
     'screens': {'controls', 'common'},
-    'display': {'randr', 'common'},
-    'game': {'screens', 'display', 'roster', 'controls', 'common', 'rules'},
+    'process': {'randr'},
+    'display': {'randr', 'process'},
+    'window': {'screens', 'display', 'controls', 'common', 'process', 'randr'},
+    'game': {'screens', 'display', 'process', 'roster', 'controls', 'common', 'rules'},
     'match': {'game', 'screens', 'controls', 'common', 'rules'},
     'friendly': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
     'ticket': {'match', 'game', 'screens', 'controls', 'common', 'rules'},
-    'shell': {'friendly', 'ticket', 'match', 'game', 'screens', 'display', 'roster',
-              'controls', 'common', 'rules', 'randr'},
+    'menu': {'friendly', 'ticket', 'match', 'game', 'screens', 'display', 'process', 'roster',
+             'controls', 'common', 'rules'},
+    'app': {'menu', 'friendly', 'ticket', 'match', 'game', 'window', 'screens', 'display', 'process',
+              'roster', 'controls', 'common', 'rules', 'randr'},
     'guard': {'randr'},
 }
 PLAIN = {'rules', 'roster', 'randr'}
@@ -57,10 +64,21 @@ def folder_of(src, path, included):
     return None
 
 
+def circles():
+    """The folders that can reach themselves through MAY_INCLUDE."""
+    def reach(folder, seen):
+        for below in MAY_INCLUDE.get(folder, ()):
+            if below not in seen:
+                seen.add(below)
+                reach(below, seen)
+        return seen
+    return sorted(folder for folder in MAY_INCLUDE if folder in reach(folder, set()))
+
+
 def main():
     src, qt_include = sys.argv[1], sys.argv[2]
     gui = gui_headers(qt_include)
-    faults = []
+    faults = [f'src/{folder}: may include itself through another folder' for folder in circles()]
     unknown = sorted(set(os.listdir(src)) - set(MAY_INCLUDE) - {'CMakeLists.txt'})
     faults += [f'src/{name}: a folder that the include direction does not know' for name in unknown]
     for folder in MAY_INCLUDE:

@@ -1,5 +1,6 @@
 // The lab must play the very match the game plays: same seed, same draws, same
 // goal minutes and odds, in both the friendly match and a ticket match.
+#include "app/app.h"
 #include "controls/label.h"
 #include "display/nulldisplaymodes.h"
 #include "friendly/handlers.h"
@@ -13,7 +14,6 @@
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
 #include "screens/zapasscreen.h"
-#include "shell/app.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Qt before Xlib, whose macros clash with Qt's names.
-#include "common/childwatch.h"
+#include "process/childwatch.h"
 
 #include "displayguard.h"
 

@@ -23,7 +23,7 @@ void connectFriendly(Game& game)
     for (Label* odds : z.oddsLabels()) {
         stage.on(odds, &Label::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
     }
-    stage.on(&z, &Screen::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
+    stage.on(&z, &Page::mouseMoved, [&game] { zapas_Form_MouseMove(game); });
     stage.on(z.Command1, &Button::clicked, [&game] { zapas_Command1_Click(game); });
     // Enter in the stake box bets as "Hrát" does.
     stage.on(z.sazka, &TextBox::returnPressed, [&game] { zapas_Command1_Click(game); });

@@ -1,6 +1,6 @@
 #include "detachedstart.h"
 
-#include "common/childwatch.h"
+#include "process/childwatch.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "rosterguard.h"
 
 #include "common/messagesink.h"
-#include "common/ownedpath.h"
 #include "game.h"
+#include "process/ownedpath.h"
 
 std::optional<QString> rosterNotOwned(const roster::Files& files)
 {

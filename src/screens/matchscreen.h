@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "page.h"
 
 #include <array>
 
@@ -15,10 +15,10 @@ class Timer;
 // The match panel that the friendly match and each ticket match share: the
 // clubs, the score, the clock, the half-time score, the scorer lists and the
 // hidden next-goal minutes and qualities. Each screen lays it out itself.
-class MatchScreen : public Screen {
+class MatchScreen : public Page {
     Q_OBJECT
   public:
-    using Screen::Screen;
+    using Page::Page;
 
   protected:
     // Looks the two match screens give their panel alike, after building it.

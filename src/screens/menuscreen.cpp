@@ -22,7 +22,7 @@ const QString credits = QStringLiteral(
 
 } // namespace
 
-MenuScreen::MenuScreen(QWidget* parent) : Screen(parent, "menu")
+MenuScreen::MenuScreen(QWidget* parent) : Page(parent, "menu")
 {
     const QFont item = fonts::courier(26.25, Bold);
     const QFont plain = fonts::standard();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "page.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ class Shape;
 class Button;
 class ComboBox;
 
-class MenuScreen : public Screen {
+class MenuScreen : public Page {
     Q_OBJECT
   public:
     static constexpr int backgroundCount = 6;

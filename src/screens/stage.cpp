@@ -2,15 +2,13 @@
 
 #include "controls/spoken.h"
 
-#include "screen.h"
+#include "page.h"
 
 #include "controls/focusring.h"
 #include "controls/label.h"
 #include "controls/picture.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QIcon>
 #include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
@@ -37,10 +35,10 @@ bool canTakeFocus(const QWidget* w)
            usesKeys(w);
 }
 
-Screen* screenOf(QObject* object, const std::vector<Screen*>& screens)
+Page* screenOf(QObject* object, const std::vector<Page*>& screens)
 {
     for (QObject* o = object; o; o = o->parent()) {
-        if (auto* screen = qobject_cast<Screen*>(o);
+        if (auto* screen = qobject_cast<Page*>(o);
             screen && std::find(screens.begin(), screens.end(), screen) != screens.end()) {
             return screen;
         }
@@ -52,10 +50,6 @@ Screen* screenOf(QObject* object, const std::vector<Screen*>& screens)
 
 Stage::Stage(QWidget* parent) : QWidget(parent), ring_(new FocusRing)
 {
-    setWindowTitle(QStringLiteral("Ventolo"));
-    // From a pixmap: an icon given a file name asks every image plugin
-    // whether it can read the file, loading them all at start-up.
-    setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     setFixedSize(800, 580);
     keepDesktopPalette();
     // Inside the window, only the page that holds the screens.
@@ -100,7 +94,7 @@ void Stage::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void Stage::addScreen(Screen* screen, std::function<void()> activation)
+void Stage::addScreen(Page* screen, std::function<void()> activation)
 {
     screen->setParent(this);
     screen->hide();
@@ -114,7 +108,7 @@ void Stage::addScreen(Screen* screen, std::function<void()> activation)
 void Stage::setBackgroundPicture(const QPixmap& picture)
 {
     background_ = picture;
-    for (Screen* screen : screens_) {
+    for (Page* screen : screens_) {
         screen->setBackgroundPicture(picture);
     }
 }
@@ -147,12 +141,12 @@ bool Stage::eventFilter(QObject* watched, QEvent* event)
 bool Stage::takesKeysNow(QObject* receiver) const
 {
     auto* control = static_cast<QWidget*>(receiver);
-    const Screen* owner = screenOf(control, screens_);
+    const Page* owner = screenOf(control, screens_);
     // The window's own keys (with no control focused) are not a screen's.
     return !owner || (owner == active_ && control->isVisibleTo(this));
 }
 
-void Stage::showScreen(Screen* screen)
+void Stage::showScreen(Page* screen)
 {
     screen->show();
     screen->raise();
@@ -166,7 +160,7 @@ void Stage::showScreen(Screen* screen)
     }
 }
 
-void Stage::hideScreen(Screen* screen)
+void Stage::hideScreen(Page* screen)
 {
     // Taken away first: hiding would pass the focus on along the window's
     // chain, perhaps into the next screen, before that screen asks for it.
@@ -176,7 +170,7 @@ void Stage::hideScreen(Screen* screen)
     screen->hide();
 }
 
-void Stage::giveFocusTo(Screen* screen)
+void Stage::giveFocusTo(Page* screen)
 {
     const std::vector<QWidget*>& order = screen->tabOrder();
     QWidget* wanted = lastFocus_[screen];
@@ -272,7 +266,7 @@ void Stage::dispatch(const std::function<void()>& handler)
     --dispatchDepth_;
     if (dispatchDepth_ == 0) {
         runDueActivation();
-        if (Screen* screen = std::exchange(focusDue_, nullptr)) {
+        if (Page* screen = std::exchange(focusDue_, nullptr)) {
             giveFocusTo(screen);
         }
         dropFocusPassedOn(before);
@@ -295,18 +289,11 @@ void Stage::dropFocusPassedOn(const QWidget* before)
 
 void Stage::runDueActivation()
 {
-    while (Screen* screen = due_) {
+    while (Page* screen = due_) {
         due_ = nullptr;
         const auto& activation = activations_[screen];
         if (activation) {
             activation();
         }
     }
-}
-
-void Stage::closeEvent(QCloseEvent* event)
-{
-    // Leaving through the window's close button is the same as "Konec".
-    event->ignore();
-    emit closeRequested();
 }

@@ -7,10 +7,10 @@
 #include <map>
 #include <vector>
 
-class Screen;
+class Page;
 class FocusRing;
 
-// The game window. It shows one screen at a time and runs a screen's
+// The page area of the game window. It shows one screen at a time and runs a screen's
 // activation work when the screen becomes the active one: after the handler
 // that showed it has returned, never inside show().
 //
@@ -26,7 +26,7 @@ class Stage : public QWidget {
     explicit Stage(QWidget* parent = nullptr);
     ~Stage() override;
 
-    void addScreen(Screen* screen, std::function<void()> activation = {});
+    void addScreen(Page* screen, std::function<void()> activation = {});
 
     // The background picture of every screen: those on the stage now, in the
     // order they were added, and those added later.
@@ -36,9 +36,9 @@ class Stage : public QWidget {
     // first frame, so that it does not hold up what the player sees first.
     void afterFirstFrame(std::function<void()> work);
 
-    void showScreen(Screen* screen);
-    void hideScreen(Screen* screen);
-    Screen* activeScreen() const { return active_; }
+    void showScreen(Page* screen);
+    void hideScreen(Page* screen);
+    Page* activeScreen() const { return active_; }
 
     // The control that the keyboard's focus is shown on; none while the
     // mouse is in use.
@@ -54,35 +54,31 @@ class Stage : public QWidget {
         connect(sender, signal, this, [this, handler] { dispatch(handler); });
     }
 
-  signals:
-    void closeRequested();
-
   protected:
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void keepDesktopPalette();
     void runDueActivation();
     void dropFocusPassedOn(const QWidget* before);
-    void giveFocusTo(Screen* screen);
+    void giveFocusTo(Page* screen);
     bool takesKeysNow(QObject* receiver) const;
     void noteFocus(QWidget* now);
     void rememberFocus();
     void setKeyboardInUse(bool inUse);
     void showKeyFocus();
 
-    std::map<Screen*, std::function<void()>> activations_;
-    std::map<Screen*, QPointer<QWidget>> lastFocus_;
+    std::map<Page*, std::function<void()>> activations_;
+    std::map<Page*, QPointer<QWidget>> lastFocus_;
     FocusRing* ring_;
     QPointer<QWidget> keyFocus_;
-    Screen* focusDue_ = nullptr;
+    Page* focusDue_ = nullptr;
     bool keyboardInUse_ = false;
-    std::vector<Screen*> screens_;
+    std::vector<Page*> screens_;
     QPixmap background_;
     std::function<void()> afterFirstFrame_;
-    Screen* active_ = nullptr;
-    Screen* due_ = nullptr;
+    Page* active_ = nullptr;
+    Page* due_ = nullptr;
     int dispatchDepth_ = 0;
 };

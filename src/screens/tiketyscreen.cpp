@@ -33,7 +33,7 @@ ComboBox* tipList(QWidget* parent, int row)
 
 } // namespace
 
-TiketyScreen::TiketyScreen(QWidget* parent) : Screen(parent, "tikety")
+TiketyScreen::TiketyScreen(QWidget* parent) : Page(parent, "tikety")
 {
     const QFont name = fonts::arial(12);
     const QFont header = fonts::arial(14.25, Bold);

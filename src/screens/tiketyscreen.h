@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "page.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ class Shape;
 class Button;
 class ComboBox;
 
-class TiketyScreen : public Screen {
+class TiketyScreen : public Page {
     Q_OBJECT
   public:
     static constexpr int rowCount = 8;

@@ -1,6 +1,6 @@
 #include "controls/button.h"
 #include "controls/label.h"
-#include "screens/screen.h"
+#include "screens/page.h"
 #include "screens/stage.h"
 
 #include <QApplication>
@@ -10,9 +10,9 @@
 namespace {
 
 // A screen of three buttons, Tab going a, b, c.
-class ButtonScreen : public Screen {
+class ButtonScreen : public Page {
   public:
-    explicit ButtonScreen(const char* name) : Screen(nullptr, name)
+    explicit ButtonScreen(const char* name) : Page(nullptr, name)
     {
         a = new Button(this, "a", {10, 10, 50, 20}, QStringLiteral("a"), font());
         b = new Button(this, "b", {10, 40, 50, 20}, QStringLiteral("b"), font());
@@ -58,8 +58,8 @@ class StageTest : public QObject {
     void activationSeesWhatTheHandlerWroteAfterShowing()
     {
         Stage stage;
-        auto* first = new Screen(nullptr, "first");
-        auto* second = new Screen(nullptr, "second");
+        auto* first = new Page(nullptr, "first");
+        auto* second = new Page(nullptr, "second");
         QString written;
         QStringList seen;
         stage.addScreen(first);
@@ -76,8 +76,8 @@ class StageTest : public QObject {
     void showingTheActiveScreenAgainDoesNotActivateIt()
     {
         Stage stage;
-        auto* menu = new Screen(nullptr, "menu");
-        auto* match = new Screen(nullptr, "match");
+        auto* menu = new Page(nullptr, "menu");
+        auto* match = new Page(nullptr, "match");
         int activations = 0;
         stage.addScreen(menu);
         stage.addScreen(match, [&] { ++activations; });
@@ -97,7 +97,7 @@ class StageTest : public QObject {
     void nestedEventsWaitForTheOutermostHandler()
     {
         Stage stage;
-        auto* match = new Screen(nullptr, "match");
+        auto* match = new Page(nullptr, "match");
         QStringList order;
         stage.addScreen(match, [&] { order.append(QStringLiteral("activation")); });
 
@@ -113,12 +113,12 @@ class StageTest : public QObject {
     void theBackgroundReachesScreensAddedLater()
     {
         Stage stage;
-        auto* menu = new Screen(nullptr, "menu");
+        auto* menu = new Page(nullptr, "menu");
         stage.addScreen(menu);
         QPixmap picture(800, 600);
         picture.fill(Qt::green);
         stage.setBackgroundPicture(picture);
-        auto* match = new Screen(nullptr, "match");
+        auto* match = new Page(nullptr, "match");
         stage.addScreen(match);
         QCOMPARE(menu->backgroundPicture().cacheKey(), picture.cacheKey());
         QCOMPARE(match->backgroundPicture().cacheKey(), picture.cacheKey());
@@ -127,7 +127,7 @@ class StageTest : public QObject {
     void workAfterTheFirstFrameWaitsForThePaint()
     {
         Stage stage;
-        auto* menu = new Screen(nullptr, "menu");
+        auto* menu = new Page(nullptr, "menu");
         stage.addScreen(menu);
         stage.dispatch([&] { stage.showScreen(menu); });
         int runs = 0;

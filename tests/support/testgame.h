@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/app.h"
 #include "common/messagesink.h"
 #include "fakedisplaymodes.h"
-#include "shell/app.h"
 
 #include <QList>
 #include <QStringList>
@@ -35,6 +35,7 @@ class TestGame {
     Game& game() { return app_->game(); }
     // The window as start-up left it, with only the screens built so far.
     Stage& stage() { return app_->stage(); }
+    GameWindow& window() { return app_->window(); }
     QStringList& messages() { return messages_->texts; }
     FakeDisplayModes& display() { return *display_; }
 

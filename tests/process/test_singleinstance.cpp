@@ -1,4 +1,4 @@
-#include "shell/singleinstance.h"
+#include "process/singleinstance.h"
 #include "support/standarderror.h"
 #include "support/unixaddress.h"
 

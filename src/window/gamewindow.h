@@ -24,6 +24,11 @@ class GameWindow : public QWidget {
     // Between the filled screen and the window; nothing in the switched mode.
     void toggle();
 
+  signals:
+    // The window manager's close button, or a close from outside: the window
+    // stays until the game has done what "Konec" does.
+    void closeRequested();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

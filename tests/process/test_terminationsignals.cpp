@@ -1,4 +1,4 @@
-#include "shell/terminationsignals.h"
+#include "process/terminationsignals.h"
 
 #include <QTest>
 #include <cerrno>

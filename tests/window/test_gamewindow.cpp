@@ -1,9 +1,9 @@
 #include "controls/label.h"
 #include "controls/picture.h"
-#include "screens/gamewindow.h"
-#include "screens/screen.h"
-#include "screens/screenscale.h"
+#include "screens/page.h"
 #include "screens/stage.h"
+#include "window/gamewindow.h"
+#include "window/screenscale.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -193,11 +193,18 @@ class GameWindowTest : public QObject {
         QVERIFY(seen(crest->geometry(), 3, light));
     }
 
-    void closingTheWindowAsksTheStage()
+    void theWindowHoldsTheTitleAndTheIcon()
+    {
+        Game g;
+        QCOMPARE(g.window.windowTitle(), QStringLiteral("Ventolo"));
+        QVERIFY(!g.window.windowIcon().isNull());
+    }
+
+    void closingTheWindowAsksTheGame()
     {
         Game g;
         g.window.showAs(GameWindow::Showing::Filled);
-        QSignalSpy asked(&g.stage, &Stage::closeRequested);
+        QSignalSpy asked(&g.window, &GameWindow::closeRequested);
         QVERIFY(!g.window.close());
         QCOMPARE(asked.size(), 1);
         QVERIFY(g.window.isVisible());
@@ -208,7 +215,7 @@ class GameWindowTest : public QObject {
     struct Game {
         Stage& stage = *new Stage;
         GameWindow window{stage};
-        Screen* screen = new Screen(nullptr, "page");
+        Page* screen = new Page(nullptr, "page");
         QLineEdit* box = new QLineEdit(screen);
 
         Game()

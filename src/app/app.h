@@ -5,7 +5,7 @@
 #include "fontwarmup.h"
 #include "game/game.h"
 #include "rules/random.h"
-#include "screens/gamewindow.h"
+#include "window/gamewindow.h"
 
 #include <memory>
 

@@ -26,7 +26,7 @@ bool sameSize(const Mode& a, const Mode& b) { return a.width == b.width && a.hei
 
 qsizetype screensOn(Stage& stage)
 {
-    return stage.findChildren<Screen*>(Qt::FindDirectChildrenOnly).size();
+    return stage.findChildren<Page*>(Qt::FindDirectChildrenOnly).size();
 }
 
 constexpr VbColor green = 179503;
@@ -51,7 +51,7 @@ class MenuTest : public QObject {
         const QPixmap background = g.menu.backgroundPicture();
         QVERIFY(!background.isNull());
         QCOMPARE(background.width(), 800);
-        for (Screen* s : std::initializer_list<Screen*>{&g.zapas, &g.tikety, &g.tzapas}) {
+        for (Page* s : std::initializer_list<Page*>{&g.zapas, &g.tikety, &g.tzapas}) {
             QCOMPARE(s->backgroundPicture().cacheKey(), background.cacheKey());
             QVERIFY(!s->isVisible());
         }
@@ -219,7 +219,7 @@ class MenuTest : public QObject {
         TestGame t;
         QVERIFY(t.start());
         if (throughCloseButton) {
-            t.game().stage.close();
+            t.window().close();
         } else {
             input::click(t.game().menu.konec);
         }

@@ -1,7 +1,6 @@
-#include "menuhandlers.h"
+#include "handlers.h"
 
 #include "common/messagesink.h"
-#include "common/ownedpath.h"
 #include "controls/button.h"
 #include "controls/label.h"
 #include "controls/picture.h"
@@ -9,6 +8,7 @@
 #include "display/displaymodes.h"
 #include "game/game.h"
 #include "game/rosterguard.h"
+#include "process/ownedpath.h"
 #include "rules/numbertext.h"
 #include "rules/random.h"
 #include "screens/menuscreen.h"

@@ -1,8 +1,8 @@
 #include "singleinstance.h"
 
-#include "common/ownedpath.h"
 #include "connecteddisplay.h"
 #include "doorbell.h"
+#include "ownedpath.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "page.h"
 
 #include "controls/label.h"
 #include "controls/picture.h"
@@ -37,7 +37,7 @@ void arrange(QWidget* parent)
 
 } // namespace
 
-Screen::Screen(QWidget* parent, const char* name) : QWidget(parent)
+Page::Page(QWidget* parent, const char* name) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(0, 0, 800, 580);
@@ -48,15 +48,15 @@ Screen::Screen(QWidget* parent, const char* name) : QWidget(parent)
     hide();
 }
 
-void Screen::setBackgroundPicture(const QPixmap& picture)
+void Page::setBackgroundPicture(const QPixmap& picture)
 {
     background_ = picture;
     update();
 }
 
-void Screen::arrangeDepth() { arrange(this); }
+void Page::arrangeDepth() { arrange(this); }
 
-void Screen::setTabOrder(std::initializer_list<QWidget*> order)
+void Page::setTabOrder(std::initializer_list<QWidget*> order)
 {
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
@@ -68,14 +68,14 @@ void Screen::setTabOrder(std::initializer_list<QWidget*> order)
     tabOrder_.assign(order.begin(), order.end());
 }
 
-void Screen::paintEvent(QPaintEvent*)
+void Page::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), screenColour);
     painter.drawPixmap(0, 0, background_);
 }
 
-void Screen::showEvent(QShowEvent*)
+void Page::showEvent(QShowEvent*)
 {
     // The window is read by the screen on view; its visible title stays.
     if (QWidget* frame = window(); frame != this) {
@@ -83,4 +83,4 @@ void Screen::showEvent(QShowEvent*)
     }
 }
 
-void Screen::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void Page::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }

@@ -1,4 +1,4 @@
-#include "common/ownedpath.h"
+#include "process/ownedpath.h"
 
 #include <QDir>
 #include <QFile>

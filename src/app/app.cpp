@@ -1,14 +1,14 @@
 #include "app.h"
 
 #include "friendly/handlers.h"
-#include "menuhandlers.h"
-#include "screens/gamewindow.h"
+#include "menu/handlers.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
 #include "screens/zapasscreen.h"
 #include "ticket/handlers.h"
+#include "window/gamewindow.h"
 
 App::App(Parts parts)
     : parts_(std::move(parts)), random_(parts_.seeds ? parts_.seeds : &Random::clockSeed),
@@ -20,6 +20,7 @@ App::App(Parts parts)
                                       parts_.services, parts_.roster, parts_.outsideProgram});
     stage_->addScreen(menu);
     connectMenu(*shell_, [this]() -> Game& { return game(); });
+    stage_->on(window_.get(), &GameWindow::closeRequested, [this] { menu_konec_Click(*shell_); });
 }
 
 // The window goes first: closing it moves the focus, and the handlers that

@@ -1,4 +1,4 @@
-#include "shell/doorbell.h"
+#include "process/doorbell.h"
 #include "support/unixaddress.h"
 
 #include <QDeadlineTimer>

@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include <QCommandLineParser>
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -33,21 +34,43 @@ std::string oneLine(std::string_view argument)
     return text.toStdString();
 }
 
+// The game's option that one argument names, read by Qt's parser; none for
+// anything else: an unknown option, a value given to one, a word that is no
+// option, or "--" alone. The parser sees one argument at a time, so that the
+// first request or fault decides; the help and the refusals are the game's
+// own texts.
+std::optional<QString> optionIn(std::string_view argument)
+{
+    QCommandLineParser parser;
+    parser.addOptions({QCommandLineOption(QStringLiteral("windowed")),
+                       QCommandLineOption(QStringLiteral("help")),
+                       QCommandLineOption(QStringLiteral("version"))});
+    const QStringList line{
+        QStringLiteral("ventolo"),
+        QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()))};
+    if (!parser.parse(line) || !parser.positionalArguments().isEmpty() ||
+        parser.optionNames().size() != 1) {
+        return std::nullopt;
+    }
+    return parser.optionNames().front();
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
 {
     CommandLine commandLine;
     for (const std::string_view argument : arguments) {
-        if (argument == "--windowed") {
+        const std::optional<QString> option = optionIn(argument);
+        if (option == QLatin1String("windowed")) {
             commandLine.windowed = true;
             continue;
         }
         // The first request or fault decides, as it would for a getopt loop
         // that stops there.
-        if (argument == "--help") {
+        if (option == QLatin1String("help")) {
             commandLine.action = CommandLine::Action::ShowHelp;
-        } else if (argument == "--version") {
+        } else if (option == QLatin1String("version")) {
             commandLine.action = CommandLine::Action::ShowVersion;
         } else {
             commandLine.action = CommandLine::Action::Refuse;

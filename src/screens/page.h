@@ -7,10 +7,10 @@
 
 // One page of the game window, 800 x 580: background colour, the background
 // picture chosen at start-up, and the screen's controls as named members.
-class Screen : public QWidget {
+class Page : public QWidget {
     Q_OBJECT
   public:
-    Screen(QWidget* parent, const char* name);
+    Page(QWidget* parent, const char* name);
 
     void setBackgroundPicture(const QPixmap& picture);
     QPixmap backgroundPicture() const { return background_; }

@@ -4,7 +4,7 @@
 #include "controls/shape.h"
 #include "friendly/handlers.h"
 #include "game/game.h"
-#include "menuhandlers.h"
+#include "handlers.h"
 #include "screens/menuscreen.h"
 #include "screens/stage.h"
 #include "ticket/handlers.h"
@@ -18,7 +18,7 @@ void connectMenu(Shell& shell, std::function<Game&()> wholeGame)
         stage.on(item, &Label::keyFocused, [&shell, item] { menu_item_MouseMove(shell, item); });
         stage.on(item, &Label::keyFocusLeft, [&shell] { menu_Form_MouseMove(shell); });
     }
-    stage.on(&menu, &Screen::mouseMoved, [&shell] { menu_Form_MouseMove(shell); });
+    stage.on(&menu, &Page::mouseMoved, [&shell] { menu_Form_MouseMove(shell); });
     stage.on(menu.tiket, &Label::clicked, [wholeGame] { tiket_Click(wholeGame()); });
     stage.on(menu.pratelak, &Label::clicked, [wholeGame] { pratelak_Click(wholeGame()); });
     stage.on(menu.autor, &Label::clicked, [&shell] { menu_autor_Click(shell); });
@@ -27,5 +27,4 @@ void connectMenu(Shell& shell, std::function<Game&()> wholeGame)
     stage.on(menu.Image1, &Image::doubleClicked, [&shell] { menu_Image1_DblClick(shell); });
     stage.on(menu.Label1, &Label::clicked, [&shell] { menu_Label1_Click(shell); });
     stage.on(menu.konec, &Label::clicked, [&shell] { menu_konec_Click(shell); });
-    stage.on(&stage, &Stage::closeRequested, [&shell] { menu_konec_Click(shell); });
 }

@@ -1,19 +1,23 @@
 #include "gamewindow.h"
 
 #include "screenscale.h"
-#include "stage.h"
 
+#include "controls/picture.h"
 #include "controls/spoken.h"
+#include "screens/stage.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 
 GameWindow::GameWindow(Stage& stage) : stage_(stage)
 {
-    setWindowTitle(stage.windowTitle());
-    setWindowIcon(stage.windowIcon());
+    setWindowTitle(QStringLiteral("Ventolo"));
+    // From a pixmap: an icon given a file name asks every image plugin
+    // whether it can read the file, loading them all at start-up.
+    setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icons/football.png"))));
     spoken::role(this, QAccessible::Window);
     stage.setParent(this);
     stage.move(0, 0);
@@ -80,7 +84,7 @@ void GameWindow::resizeEvent(QResizeEvent*)
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
-    // The stage decides: leaving is the same as "Konec".
+    // The game decides: leaving through the close button is the same as "Konec".
     event->ignore();
-    stage_.close();
+    emit closeRequested();
 }

@@ -1,5 +1,5 @@
-#include "shell/scaling.h"
 #include "support/standarderror.h"
+#include "window/scaling.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,5 +1,5 @@
-#include "shell/connecteddisplay.h"
-#include "shell/singleinstance.h"
+#include "process/connecteddisplay.h"
+#include "process/singleinstance.h"
 #include "support/unixaddress.h"
 
 #include <QFile>
