@@ -16,11 +16,14 @@ void settle(ZapasScreen& z)
 {
     const auto chosen = outcome::fromCode(numbertext::value(z.tip_2->caption()));
     const bool won = chosen && outcome::wins(*chosen, homeGoals(z), awayGoals(z));
-    const double odds =
-        chosen ? numbertext::value(z.oddsLabels()[outcome::position(*chosen)]->caption()) : 0;
-    const double balance = settledBalance(numbertext::value(z.money->caption()),
-                                          numbertext::value(z.sazka->text()), odds, won);
+    const QString odds = chosen ? z.oddsLabels()[outcome::position(*chosen)]->caption() : QString();
+    const double balance =
+        settledBalance(numbertext::value(z.money->caption()), numbertext::value(z.sazka->text()),
+                       chosen ? numbertext::value(odds) : 0, won);
     z.money->setCaption(numbertext::format(balance));
+    if (chosen) {
+        announceFriendlyResult(z, *chosen, won, odds);
+    }
 }
 
 } // namespace
@@ -33,7 +36,6 @@ void zapas_Timer1_Timer(Game& game)
     }
     z.cmdDalsi->setEnabled(true);
     settle(z);
-    announceFriendlyResult(z);
     // One Enter goes on to the next match.
     z.cmdDalsi->setFocus(Qt::OtherFocusReason);
 }

@@ -93,17 +93,9 @@ void announceMinute(MatchScreen& s, const matchminute::Events& events)
     }
 }
 
-void announceFriendlyResult(ZapasScreen& z)
+void announceFriendlyResult(ZapasScreen& z, Outcome chosen, bool won, const QString& odds)
 {
-    const auto chosen = outcome::fromCode(numbertext::value(z.tip_2->caption()));
-    if (!chosen) {
-        return;
-    }
-    const bool won =
-        outcome::wins(*chosen, static_cast<int>(numbertext::value(z.goly_d->caption())),
-                      static_cast<int>(numbertext::value(z.goly_h->caption())));
-    const QString odds = z.oddsLabels()[outcome::position(*chosen)]->caption();
-    say(&z, news::friendlyResult(outcome::text(*chosen), won, payout(z.sazka->text(), odds),
+    say(&z, news::friendlyResult(outcome::text(chosen), won, payout(z.sazka->text(), odds),
                                  z.money->caption()));
 }
 

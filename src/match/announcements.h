@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/outcome.h"
+
 #include <QString>
 
 class MatchScreen;
@@ -37,6 +39,7 @@ QString ticketSettled(bool paid, int rightRows, const QString& payout, const QSt
 
 // Announced from the screens, each in one line of its handler.
 void announceMinute(MatchScreen& screen, const matchminute::Events& events);
-void announceFriendlyResult(ZapasScreen& zapas);
+// With what the settlement found: the tip, whether it won and its shown odds.
+void announceFriendlyResult(ZapasScreen& zapas, Outcome chosen, bool won, const QString& odds);
 void announceTicketRow(TiketyScreen& tikety, int row);
 void announceTicketSettlement(TiketyScreen& tikety);
