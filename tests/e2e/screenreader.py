@@ -238,11 +238,16 @@ class BlindPlayer(Player):
         for row in rows[:3]:
             row['tip'] = 3 if row['odds'][3] <= row['odds'][4] else 4
             self.choose(row)
-        self.type_text(self.named('text', 'Sázka'), '10')
+        stake = 10
+        self.type_text(self.named('text', 'Sázka'), str(stake))
         self.press(self.named('push button', 'Spočítat celkový kurz'))
         self.until('the total odds', lambda: self.figure('label', r'celkový kurz (\d+,\d\d)') != '0')
-        self.press(self.named('push button', 'OK'))
         account = parse_amount(self.figure('label', r'Konto (\d+(?:,\d+)?) Kč'))
+        self.press(self.named('push button', 'OK'))
+        # The press goes over the bus and returns before the game has acted on it.
+        self.until('the stake to leave the account', lambda: parse_amount(
+            self.figure('label', r'Konto (\d+(?:,\d+)?) Kč')) == account - stake)
+        account -= stake
         all_right = True
         for r, row in enumerate(rows):
             self.listener.mark(f'zápas {r + 1} tiketu')
@@ -273,7 +278,7 @@ class BlindPlayer(Player):
         nodes = self.until('the settlement announced', lambda: self.announced(r'^Tiket (vyhrál|prohrál)') and self.nodes())
         shown = self.figure('label', r'Konto (\d+(?:,\d+)?) Kč', nodes)
         total = self.figure('label', r'celkový kurz (\d+,\d\d)', nodes)
-        expected = settled(account, 10, parse_amount(total), True) if all_right else account
+        expected = settled(account, stake, parse_amount(total), True) if all_right else account
         check(parse_amount(shown) == expected, f'the account shows {shown}, expected {expected}')
         settlement = (rf'Tiket vyhrál! Výhra [0-9,]+ Kč, konto {shown} Kč\.' if all_right
                       else rf'Tiket prohrál, správně \d z 8 zápasů\. Konto {shown} Kč\.')
