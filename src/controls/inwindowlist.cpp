@@ -11,8 +11,6 @@ InWindowList::InWindowList(QComboBox* box) : box_(box)
     setModel(box->model());
     setModelColumn(box->modelColumn());
     setItemDelegate(box->itemDelegate());
-    setFont(box->font());
-    setPalette(box->palette());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -23,6 +21,10 @@ InWindowList::InWindowList(QComboBox* box) : box_(box)
 void InWindowList::open()
 {
     setParent(box_->window());
+    // In the box's colours as they are now: placed in the window, outside
+    // the stage, it would otherwise take the window's.
+    setFont(box_->font());
+    setPalette(box_->palette());
     place();
     const QModelIndex current = model()->index(box_->currentIndex(), modelColumn());
     setCurrentIndex(current);

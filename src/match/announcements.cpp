@@ -99,15 +99,14 @@ void announceFriendlyResult(ZapasScreen& z, Outcome chosen, bool won, const QStr
                                  z.money->caption()));
 }
 
-void announceTicketRow(TiketyScreen& t, int row)
+void announceTicketRow(TiketyScreen& t, int row, std::optional<bool> right)
 {
-    const QString tip = t.tip[row]->text();
-    say(&t, news::ticketRow(row, tip, t.tick[row]->backColor() == vbcolor::green));
+    const QString tip = right ? t.tip[row]->text() : QString();
+    say(&t, news::ticketRow(row, tip, right.value_or(false)));
 }
 
-void announceTicketSettlement(TiketyScreen& t)
+void announceTicketSettlement(TiketyScreen& t, bool paid)
 {
-    const bool paid = t.lbltick->caption() == QLatin1String("8");
     say(&t, news::ticketSettled(paid, static_cast<int>(numbertext::value(t.lbltick->caption())),
                                 payout(t.sazka->text(), t.mvyhra->caption()), t.konto->caption()));
 }

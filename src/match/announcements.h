@@ -3,6 +3,7 @@
 #include "rules/outcome.h"
 
 #include <QString>
+#include <optional>
 
 class MatchScreen;
 class ZapasScreen;
@@ -41,5 +42,7 @@ QString ticketSettled(bool paid, int rightRows, const QString& payout, const QSt
 void announceMinute(MatchScreen& screen, const matchminute::Events& events);
 // With what the settlement found: the tip, whether it won and its shown odds.
 void announceFriendlyResult(ZapasScreen& zapas, Outcome chosen, bool won, const QString& odds);
-void announceTicketRow(TiketyScreen& tikety, int row);
-void announceTicketSettlement(TiketyScreen& tikety);
+// With what the row's mark found: whether its tip came out, nothing without one.
+void announceTicketRow(TiketyScreen& tikety, int row, std::optional<bool> right);
+// With whether the ticket was paid out.
+void announceTicketSettlement(TiketyScreen& tikety, bool paid);

@@ -3,20 +3,11 @@
 #include "controls/label.h"
 #include "controls/spoken.h"
 #include "controls/textbox.h"
+#include "spokenbet.h"
 #include "spokennames.h"
 #include "tiketyscreen.h"
 
-#include <QStandardItemModel>
-
 namespace {
-
-const std::array<QString, 5> outcomes{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"),
-                                      QStringLiteral("10"), QStringLiteral("02")};
-
-QString withOdds(const QString& outcome, const QString& odds)
-{
-    return odds.isEmpty() ? outcome : QStringLiteral("%1, kurz %2").arg(outcome, odds);
-}
 
 // "Zápas 3: Slavia – Sparta, tip 10, kurz 1,4"
 QString rowName(const TiketyScreen& t, int row)
@@ -24,13 +15,14 @@ QString rowName(const TiketyScreen& t, int row)
     const QString match = QStringLiteral("Zápas %1: %2 – %3")
                               .arg(row + 1)
                               .arg(t.tym_d[row]->caption(), t.tym_h[row]->caption());
-    const int chosen = t.tip[row]->listIndex();
-    if (chosen < 0 || chosen >= static_cast<int>(outcomes.size())) {
+    const ComboBox* list = t.tip[row];
+    const int chosen = list->listIndex();
+    const auto odds = t.oddsLabels(row);
+    if (chosen < 0 || chosen >= static_cast<int>(odds.size())) {
         return match + QStringLiteral(", bez tipu");
     }
-    const auto odds = t.oddsLabels(row);
     return match + QStringLiteral(", tip ") +
-           withOdds(outcomes[chosen], odds[static_cast<std::size_t>(chosen)]->caption());
+           withOdds(list->itemText(chosen), odds[static_cast<std::size_t>(chosen)]->caption());
 }
 
 // The five items of a row's list read with their odds; what they show stays.
@@ -66,10 +58,10 @@ void speakTikety(TiketyScreen& t)
         for (std::size_t i = 0; i < odds.size(); ++i) {
             Label* price = odds[i];
             name(price,
-                 [&t, r, i, price] {
+                 [r, list, i, price] {
                      return QStringLiteral("Zápas %1, kurz na %2: %3")
                          .arg(r + 1)
-                         .arg(outcomes[i], price->caption());
+                         .arg(list->itemText(static_cast<int>(i)), price->caption());
                  },
                  {price});
             QObject::connect(price, &Label::captionChanged, list, [&t, r] { nameItems(t, r); });
@@ -80,14 +72,12 @@ void speakTikety(TiketyScreen& t)
         nameItems(t, r);
     }
     // clang-format off
-    name(t.konto,  [&t] { return QStringLiteral("Konto %1 Kč").arg(t.konto->caption()); }, {t.konto});
     name(t.mvyhra, [&t] { return QStringLiteral("celkový kurz %1").arg(t.mvyhra->caption()); }, {t.mvyhra});
-    name(t.sazka,  QStringLiteral("Sázka"));
     name(t.countv, QStringLiteral("Spočítat celkový kurz"));
     // clang-format on
-    t.Label2->setBuddy(t.sazka);
+    speakAccount(t.konto);
+    speakStake(t.sazka, t.Label2);
     t.Label3->setBuddy(t.mvyhra);
-    t.sazka->setAccessibleDescription(QStringLiteral("v korunách, nejméně 10 Kč"));
     t.OK->setAccessibleDescription(QStringLiteral("Potvrdit tipy a sázku"));
     t.hrat->setAccessibleDescription(QStringLiteral("Hrát další zápas tiketu"));
     t.cmdDalsi->setAccessibleDescription(QStringLiteral("Nový tiket"));

@@ -2,6 +2,7 @@
 #include "controls/label.h"
 #include "controls/spoken.h"
 #include "controls/textbox.h"
+#include "spokenbet.h"
 #include "spokennames.h"
 #include "zapasscreen.h"
 
@@ -14,11 +15,6 @@ const std::array<QString, 5> meanings{
     QStringLiteral("výhra domácích"), QStringLiteral("remíza"), QStringLiteral("výhra hostů"),
     QStringLiteral("výhra domácích nebo remíza"), QStringLiteral("remíza nebo výhra hostů")};
 
-QString withOdds(const QString& outcome, const QString& odds)
-{
-    return odds.isEmpty() ? outcome : QStringLiteral("%1, kurz %2").arg(outcome, odds);
-}
-
 } // namespace
 
 void speakZapas(ZapasScreen& z)
@@ -27,14 +23,12 @@ void speakZapas(ZapasScreen& z)
     z.setAccessibleName(QStringLiteral("Ventolo – přátelský zápas"));
     speakMatchPanel(z);
     // clang-format off
-    name(z.money,    [&z] { return QStringLiteral("Konto %1 Kč").arg(z.money->caption()); }, {z.money});
     name(z.tip,      [&z] { return z.tip->caption().isEmpty() ? QStringLiteral("Tip nezvolen") : QStringLiteral("Tip %1").arg(z.tip->caption()); }, {z.tip});
-    name(z.sazka,    QStringLiteral("Sázka"));
     name(z.Command1, QStringLiteral("Hrát"));
     // clang-format on
     z.Label3->setBuddy(z.tip);
-    z.Label4->setBuddy(z.sazka);
-    z.sazka->setAccessibleDescription(QStringLiteral("v korunách, nejméně 10 Kč"));
+    speakAccount(z.money);
+    speakStake(z.sazka, z.Label4);
     z.Command1->setAccessibleDescription(QStringLiteral("Vsadit a začít zápas"));
     z.cmdDalsi->setAccessibleDescription(QStringLiteral("Další přátelský zápas"));
     z.cmdZpet->setAccessibleDescription(QStringLiteral("Zpět do hlavního menu"));

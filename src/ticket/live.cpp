@@ -10,6 +10,8 @@
 #include "screens/tiketyscreen.h"
 #include "screens/tzapasscreen.h"
 
+#include <optional>
+
 namespace {
 
 QString withScore(const QString& name, int goals)
@@ -17,17 +19,20 @@ QString withScore(const QString& name, int goals)
     return name + QStringLiteral("(%1)").arg(goals);
 }
 
-void markRow(TiketyScreen& t, int row, int home, int away)
+// Whether the row's tip came out; nothing for a row without one.
+std::optional<bool> markRow(TiketyScreen& t, int row, int home, int away)
 {
     Label* mark = t.tick[row];
     // The tip is known by its text, so "02" is never taken for "2".
     const auto tip = outcome::fromText(t.tip[row]->text());
     if (!tip) {
         mark->setBackColor(vbcolor::white);
-        return;
+        return std::nullopt;
     }
+    const bool right = outcome::wins(*tip, home, away);
     mark->setBorderStyle(1);
-    mark->setBackColor(outcome::wins(*tip, home, away) ? vbcolor::green : vbcolor::red);
+    mark->setBackColor(right ? vbcolor::green : vbcolor::red);
+    return right;
 }
 
 } // namespace
@@ -44,8 +49,8 @@ void tzapas_Timer1_Timer(Game& game)
     const int away = awayGoals(tz);
     t.tym_d[k]->setCaption(withScore(t.tym_d[k]->caption(), home));
     t.tym_h[k]->setCaption(withScore(t.tym_h[k]->caption(), away));
-    markRow(t, k, home, away);
-    announceTicketRow(t, k);
+    const std::optional<bool> right = markRow(t, k, home, away);
+    announceTicketRow(t, k, right);
     // One Enter goes back to the ticket.
     tz.cmdZpet->setFocus(Qt::OtherFocusReason);
 }

@@ -38,10 +38,11 @@ void tzapas_cmdZpet_Click(Game& game)
     if (numbertext::value(tz.j->caption()) == TiketyScreen::rowCount) {
         t.cmdDalsi->setEnabled(true);
         tz.j->setCaption(QStringLiteral("0"));
-        if (t.lbltick->caption() == QLatin1String("8")) {
+        const bool paid = t.lbltick->caption() == QLatin1String("8");
+        if (paid) {
             payOut(t);
         }
-        announceTicketSettlement(t);
+        announceTicketSettlement(t, paid);
     }
     game.stage.hideScreen(&tz);
     game.stage.showScreen(&t);

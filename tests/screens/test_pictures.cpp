@@ -16,11 +16,13 @@
 #include "screens/tzapasscreen.h"
 #include "screens/zapasscreen.h"
 #include "support/testgame.h"
+#include "window/gamewindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QPalette>
 #include <QTest>
 #include <memory>
 
@@ -118,10 +120,25 @@ class PicturesTest : public QObject {
         QApplication::setCursorFlashTime(0);
     }
 
+    // Each state once as the desktop draws it, and once with a black palette
+    // given to the window around the stage, as a desktop theme or the black
+    // around a filled page may give it: no control may take its colours from
+    // there, greyed disabled ones included.
+    void everyScreenInEachState_data()
+    {
+        QTest::addColumn<bool>("blackAround");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("black window palette") << true;
+    }
+
     void everyScreenInEachState()
     {
+        QFETCH(bool, blackAround);
         TestGame t;
         QVERIFY(t.start());
+        if (blackAround) {
+            t.window().setPalette(QPalette(Qt::black));
+        }
         Game& g = t.game();
         ZapasScreen& z = g.zapas;
         TiketyScreen& k = g.tikety;

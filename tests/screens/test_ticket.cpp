@@ -199,7 +199,7 @@ class TicketTest : public QObject {
                     << row.before << QString::fromLatin1(how) << row.keys << row.tip;
             }
         }
-        for (const QString how : {QStringLiteral("open"), QStringLiteral("in the window")}) {
+        for (const QString& how : {QStringLiteral("open"), QStringLiteral("in the window")}) {
             QTest::addRow("%s, Down", qPrintable(how))
                 << none << how << QList<int>{Qt::Key_Down} << "1";
             QTest::addRow("%s, Down Down", qPrintable(how))
